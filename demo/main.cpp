@@ -1,0 +1,54 @@
+#include "demowindow.h"
+#include "exampleapplication.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    QApplication qapp(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("panelforge-demo"));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the screen to FILE and exit."),
+                                  QStringLiteral("FILE"));
+    QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Language code (default: the setting)."),
+                                QStringLiteral("CODE"));
+    QCommandLineOption edition(QStringLiteral("edition"), QStringLiteral("Lumora or Slatewise."), QStringLiteral("NAME"),
+                               QStringLiteral("Lumora"));
+    parser.addOptions({screenshot, language, edition});
+    parser.process(qapp);
+
+    // Linux has no all-users profile: the demo keeps its data per user.
+    if (!qEnvironmentVariableIsSet("ALLUSERSPROFILE")) {
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(data);
+        qputenv("ALLUSERSPROFILE", data.toLocal8Bit());
+    }
+
+    ExampleApplication app(parser.value(edition));
+    ZBFrame::m_pIApp = &app;
+    ExampleFrame *frame = app.frame();
+    frame->setTranslationDir(QStringLiteral(PANELFORGE_TRANSLATION_DIR));
+    frame->userNewSetting(QString());
+    frame->switchQM(parser.isSet(language) ? parser.value(language)
+                                           : frame->getParameters(QStringLiteral("frameLanguage")).toString());
+
+    DemoWindow window(&app);
+    window.showMaximized();
+
+    if (parser.isSet(screenshot)) {
+        const QString file = parser.value(screenshot);
+        QTimer::singleShot(1500, &qapp, [file]() {
+            QScreen *screen = QGuiApplication::primaryScreen();
+            const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+            QCoreApplication::exit(!shot.isNull() && shot.save(file, "PNG") ? 0 : 1);
+        });
+    }
+    return qapp.exec();
+}

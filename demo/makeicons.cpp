@@ -1,0 +1,106 @@
+// Draws the demo's image folder: one picture per command identifier from
+// the icon theme, or a drawn badge where the table names no icon.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+namespace {
+
+const char *const kThemeRoots[] = {"/usr/share/icons/breeze", "/usr/share/icons/breeze-dark"};
+const char *const kContexts[] = {"actions", "apps", "places", "status", "devices", "mimetypes", "categories", "emblems"};
+
+QString findIcon(const QString &name)
+{
+    for (const char *root : kThemeRoots) {
+        for (const char *context : kContexts) {
+            for (const char *size : {"32", "48", "64", "22", "16"}) {
+                const QString path = QStringLiteral("%1/%2/%3/%4.svg").arg(QLatin1String(root), QLatin1String(context),
+                                                                            QLatin1String(size), name);
+                if (QFileInfo::exists(path))
+                    return path;
+            }
+        }
+    }
+    return QString();
+}
+
+QImage drawBadge(const QString &id, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const uint hash = qHash(id);
+    p.setBrush(QColor::fromHsv(int(hash % 360), 120, 200));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(size * 0.08, size * 0.08, size * 0.84, size * 0.84), size * 0.18, size * 0.18);
+    QString word = id.section(QLatin1Char('_'), -1);
+    if (word.isEmpty())
+        word = id;
+    QFont font;
+    font.setPixelSize(qMax(6, size / 3));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(image.rect(), Qt::AlignCenter, word.left(3).toUpper());
+    return image;
+}
+
+QImage render(const QString &id, const QString &iconName, int size)
+{
+    const QString path = iconName.isEmpty() ? QString() : findIcon(iconName);
+    if (path.isEmpty())
+        return drawBadge(id, size);
+    QSvgRenderer renderer(path);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    renderer.render(&p, QRectF(size * 0.1, size * 0.1, size * 0.8, size * 0.8));
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        QTextStream(stderr) << "usage: panelforge-makeicons TABLE OUTDIR\n";
+        return 2;
+    }
+    QFile table(args.at(1));
+    if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream(stderr) << "cannot read " << args.at(1) << "\n";
+        return 1;
+    }
+    const QDir out(args.at(2));
+    const QList<QPair<QString, int>> folders = {{QStringLiteral("64_64"), 64}, {QStringLiteral("other"), 32}, {QStringLiteral("qml"), 32}};
+    for (const auto &folder : folders)
+        out.mkpath(folder.first);
+
+    QTextStream in(&table);
+    int count = 0;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString id = fields.value(0);
+        const QString icon = fields.value(1);
+        for (const auto &folder : folders) {
+            if (!render(id, icon, folder.second).save(out.filePath(folder.first + QLatin1Char('/') + id + QStringLiteral(".png"))))
+                return 1;
+        }
+        ++count;
+    }
+    QTextStream(stdout) << "drew " << count << " pictures per folder into " << out.path() << "\n";
+    return 0;
+}

@@ -1,0 +1,43 @@
+#include "examplecanvas.h"
+
+#include "examplepresentation.h"
+
+#include <QMatrix>
+
+ExampleCanvas::ExampleCanvas(QWidget *widget, ExamplePresentation *presentation)
+    : m_widget(widget)
+    , m_presentation(presentation)
+{
+}
+
+QVariant ExampleCanvas::getParameters(QString key)
+{
+    if (key == QLatin1String("ScaleRate"))
+        return m_scaleRate;
+    if (key == QLatin1String("CanvasMatrix"))
+        return QMatrix(m_scaleRate, 0, 0, m_scaleRate, 0, 0);
+    if (key == QLatin1String("Widget"))
+        return QVariant::fromValue<QWidget *>(m_widget.data());
+    return QVariant();
+}
+
+QObject *ExampleCanvas::getObject()
+{
+    return m_widget.data();
+}
+
+void ExampleCanvas::addItem(IZBPrimitiveItem *item, QVariantMap options)
+{
+    Q_UNUSED(options)
+    m_addedItems.append(item);
+}
+
+IZBSlide *ExampleCanvas::getActiveSlide()
+{
+    return m_presentation ? m_presentation->getSlide(m_activeIndex) : nullptr;
+}
+
+IZBDispatcher *ExampleCanvas::getDispatcher()
+{
+    return &m_dispatcher;
+}

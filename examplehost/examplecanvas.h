@@ -1,0 +1,39 @@
+#ifndef EXAMPLECANVAS_H
+#define EXAMPLECANVAS_H
+
+#include "exampledispatcher.h"
+#include "host/izbcanvas.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class ExamplePresentation;
+
+// The host's canvas: a widget showing the active slide of a presentation.
+class ExampleCanvas : public IZBCanvas
+{
+public:
+    ExampleCanvas(QWidget *widget, ExamplePresentation *presentation);
+
+    QVariant getParameters(QString key) override;
+    QObject *getObject() override;
+    void addItem(IZBPrimitiveItem *item, QVariantMap options) override;
+    IZBSlide *getActiveSlide() override;
+    IZBDispatcher *getDispatcher() override;
+
+    void setWidget(QWidget *widget) { m_widget = widget; }
+    void setActiveIndex(int index) { m_activeIndex = index; }
+    void setScaleRate(double rate) { m_scaleRate = rate; }
+    QVector<IZBPrimitiveItem *> addedItems() const { return m_addedItems; }
+    ExampleDispatcher *dispatcher() { return &m_dispatcher; }
+
+private:
+    QPointer<QWidget> m_widget;
+    ExamplePresentation *m_presentation;
+    ExampleDispatcher m_dispatcher;
+    QVector<IZBPrimitiveItem *> m_addedItems;
+    int m_activeIndex = 0;
+    double m_scaleRate = 1.0;
+};
+
+#endif

@@ -1,0 +1,15 @@
+#include "exampledispatcher.h"
+
+void ExampleDispatcher::setDefaultModule(QString moduleId, QString itemId)
+{
+    m_calls.append({QStringLiteral("setDefaultModule"),
+                    {{QStringLiteral("moduleId"), moduleId}, {QStringLiteral("itemId"), itemId}}});
+}
+
+QString ExampleDispatcher::switchModule(QString moduleId, QString itemId, QVariantMap params)
+{
+    m_calls.append({QStringLiteral("switchModule"),
+                    {{QStringLiteral("moduleId"), moduleId}, {QStringLiteral("itemId"), itemId},
+                     {QStringLiteral("params"), params}}});
+    return moduleId;
+}

@@ -1,0 +1,29 @@
+#ifndef EXAMPLEFRAME_H
+#define EXAMPLEFRAME_H
+
+#include "zbframe.h"
+
+// The host's frame: it fills the fields the library leaves to the host and
+// keeps every written or loaded setting with the type it was given.
+class ExampleFrame : public ZBFrame
+{
+    Q_OBJECT
+public:
+    explicit ExampleFrame(const QString &appName = QStringLiteral("Lumora"));
+
+    void setParameters(QString key, QVariant value) override;
+
+    void setAppName(const QString &name) { m_strAppName = name; }
+    void setVendorDir(const QString &dir) { m_strVendorDir = dir; }
+    void setMainDirSuffix(const QString &suffix) { m_strMainDirSuffix = suffix; }
+    void setTranslationDir(const QString &dir) { m_strTranslator = dir; }
+    void setFrameMode(const QString &mode);
+    void setFrameUser(const QString &user) { m_strFrameUser = user; }
+    // Stands in for a desktop of another width.
+    void setDesktopWidth(int width) { applyMetrics(width); }
+
+    QString language() const { return m_strLanguage; }
+    QMap<QString, QVariant> settings() const { return FrameSettings; }
+};
+
+#endif

@@ -1,0 +1,8 @@
+#include "recordingcommandtarget.h"
+
+bool RecordingCommandTarget::processCommand(QString commandId, QVariantMap params)
+{
+    m_calls.append({commandId, params});
+    emit commandProcessed(commandId, params);
+    return true;
+}

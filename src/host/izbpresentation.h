@@ -1,0 +1,30 @@
+#ifndef IZBPRESENTATION_H
+#define IZBPRESENTATION_H
+
+#include <QMetaType>
+#include <QVariantMap>
+#include <QVector>
+
+class IZBSlide;
+
+class IZBPresentation
+{
+public:
+    virtual ~IZBPresentation() = default;
+    virtual int getSlideCount() = 0;
+    // Zero-based; null outside the range.
+    virtual IZBSlide *getSlide(int index) = 0;
+    // Inserts after `after` (null: at the top); returns the inserted slides in order.
+    virtual QVector<IZBSlide *> pasteSlides(IZBSlide *after, QVector<IZBSlide *> slides) = 0;
+    virtual void deleteSlides(QVector<IZBSlide *> slides) = 0;
+    // The moved slides follow target afterwards (null target: the top).
+    virtual void updateSlidesZOrder(QVector<IZBSlide *> moved, IZBSlide *reference, IZBSlide *target) = 0;
+    // Applies key -> QVariantList (one entry per slide) to the slides.
+    virtual void updateSlides(QVector<IZBSlide *> slides, QVariantMap changes) = 0;
+    // A new, empty document on the canvases in params.
+    virtual void fileNew(QVariantMap params) = 0;
+};
+
+Q_DECLARE_METATYPE(IZBPresentation *)
+
+#endif

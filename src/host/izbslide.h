@@ -1,0 +1,23 @@
+#ifndef IZBSLIDE_H
+#define IZBSLIDE_H
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class IZBPrimitiveItem;
+
+class IZBSlide
+{
+public:
+    virtual ~IZBSlide() = default;
+    virtual void setParameters(QString key, QVariant value) = 0;
+    virtual QVariant getParameters(QString key) = 0;
+    // The slide's objects in the host's order.
+    virtual QVector<IZBPrimitiveItem *> getItems() = 0;
+};
+
+Q_DECLARE_METATYPE(IZBSlide *)
+
+#endif

@@ -1,0 +1,8 @@
+#include "host/zbwindowdelegate.h"
+
+ZBWindowDelegate::ZBWindowDelegate(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ZBWindowDelegate::~ZBWindowDelegate() = default;

@@ -1,0 +1,28 @@
+#ifndef ZBWINDOWDELEGATE_H
+#define ZBWINDOWDELEGATE_H
+
+#include "panelforge_export.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+class IZBCanvas;
+
+// A window of the host. It is a QObject so that the pointer handed around
+// as QObject* (canvas change signal, capture tools) reaches it by qobject_cast.
+class PANELFORGE_EXPORT ZBWindowDelegate : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ZBWindowDelegate(QObject *parent = nullptr);
+    ~ZBWindowDelegate() override;
+
+    // Base map of a command for this window.
+    virtual QVariantMap getCommandParameters() = 0;
+    // May be null.
+    virtual IZBCanvas *getCanvas() = 0;
+    virtual void sendCommand(QString command, QVariantMap parameters) = 0;
+};
+
+#endif

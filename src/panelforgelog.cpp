@@ -1,0 +1,3 @@
+#include "panelforgelog.h"
+
+Q_LOGGING_CATEGORY(lcPanelForge, "panelforge")

@@ -1,0 +1,26 @@
+#ifndef TESTENVIRONMENT_H
+#define TESTENVIRONMENT_H
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Points ALLUSERSPROFILE and TMPDIR at fresh folders for one test and puts
+// the previous values back afterwards.
+class TestEnvironment
+{
+public:
+    TestEnvironment();
+    ~TestEnvironment();
+
+    QString allUsers() const { return m_root.path() + QStringLiteral("/allusers"); }
+    QString temp() const { return m_root.path() + QStringLiteral("/tmp"); }
+    bool isValid() const { return m_root.isValid(); }
+
+private:
+    QTemporaryDir m_root;
+    QByteArray m_oldAllUsers;
+    QByteArray m_oldTemp;
+    bool m_hadAllUsers;
+};
+
+#endif

@@ -1,0 +1,523 @@
+#include "exampleframe.h"
+#include "testenvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+struct ParsedItem
+{
+    QString name;
+    QString value;
+};
+
+QVector<ParsedItem> parseSettings(const QString &path, QDomElement *rootOut = nullptr)
+{
+    QDomDocument doc;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !doc.setContent(&f))
+        return {};
+    const QDomElement root = doc.documentElement();
+    if (rootOut)
+        *rootOut = root;
+    QVector<ParsedItem> items;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        items.append({e.attribute(QStringLiteral("name")), e.attribute(QStringLiteral("value"))});
+    return items;
+}
+
+} // namespace
+
+class TestFrame : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void defaults_data();
+    void defaults();
+    void widthBands_data();
+    void widthBands();
+    void fontKeysAgree();
+    void derivedKeysWithEmptyHostFields();
+    void derivedKeysWithHostFields();
+    void storedKeyWinsOverDerived();
+    void keysAreCaseSensitive();
+    void plainFrameStoresNothing();
+    void qobjectCastBothWays();
+    void temporaryFolderRemoval_data();
+    void temporaryFolderRemoval();
+
+    void firstStartWritesDefaults();
+    void saveAndLoadRoundTrip();
+    void loaderAppliesElementsInOrder();
+    void badFilesLeaveDefaultsAndFile_data();
+    void badFilesLeaveDefaultsAndFile();
+    void unwritableFileIsLeftAlone_data();
+    void unwritableFileIsLeftAlone();
+    void plainFrameSavesDefaults();
+
+    void switchQMChoosesFiles_data();
+    void switchQMChoosesFiles();
+    void switchingLanguageChangesTr();
+};
+
+void TestFrame::defaults_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+    const QList<QPair<const char *, QVariant>> rows = {
+        {"frameLanguage", QStringLiteral("zh_CN")},
+        {"frameProportion", QStringLiteral("16:9")},
+        {"frameChangeType", QStringLiteral("Adapt")},
+        {"frameFont", QStringLiteral("Microsoft YaHei")},
+        {"frameFontSize", QStringLiteral("28")},
+        {"frameDrawPenColor", QStringLiteral("#333333")},
+        {"frameDrawPaintPenColor", QStringLiteral("#213faf")},
+        {"frameDrawPaintColor", QStringLiteral("#213faf")},
+        {"frameDrawCurtain", QStringLiteral("#333333")},
+        {"frameAutoSave", QStringLiteral("0")},
+        {"frameAutoSaveTime", QStringLiteral("15")},
+        {"frameSlideBackColor", QStringLiteral("#e3e3e3")},
+        {"ID_SYSTEM_SETUP_K1", QStringLiteral("ID_TOOL_SPOTLIGHT")},
+        {"frameShorts", QStringLiteral("")},
+        {"frameOpenGesture", false},
+        {"frameOpenCurtain", QStringLiteral("1")},
+        {"frameSubject", QStringLiteral("IDR_SUBJECT_PHYS_TOOLBAR")},
+        {"frameShowPageNumber", QStringLiteral("0")},
+        // The offscreen screen is 800 px wide: the narrow band.
+        {"frameDrawLineShape", QStringLiteral("7")},
+        {"frameButtonSize", QSize(32, 32)},
+        {"frameButtonPlus", QSize(20, 24)},
+        {"frameButtonDir", QStringLiteral("64_64")},
+        {"frameFontHeight", 12},
+        {"DeviceLink", true},
+        {"frame_PreMode", QStringLiteral("")},
+    };
+    for (const auto &row : rows)
+        QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
+}
+
+void TestFrame::defaults()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    ZBFrame frame;
+    const QVariant actual = frame.getParameters(key);
+    QCOMPARE(actual.userType(), value.userType());
+    QCOMPARE(actual, value);
+}
+
+void TestFrame::widthBands_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QSize>("button");
+    QTest::addColumn<QSize>("plus");
+    QTest::addColumn<int>("font");
+    QTest::addColumn<QString>("lineShape");
+    QTest::newRow("1919") << 1919 << QSize(32, 32) << QSize(20, 24) << 12 << "7";
+    QTest::newRow("1920") << 1920 << QSize(48, 48) << QSize(14, 28) << 14 << "5";
+    QTest::newRow("3839") << 3839 << QSize(48, 48) << QSize(14, 28) << 14 << "5";
+    QTest::newRow("3840") << 3840 << QSize(64, 64) << QSize(16, 32) << 16 << "3";
+    QTest::newRow("0") << 0 << QSize(32, 32) << QSize(20, 24) << 12 << "7";
+}
+
+void TestFrame::widthBands()
+{
+    QFETCH(int, width);
+    QFETCH(QSize, button);
+    QFETCH(QSize, plus);
+    QFETCH(int, font);
+    QFETCH(QString, lineShape);
+
+    const FrameMetrics m = ZBFrame::metricsForWidth(width);
+    QCOMPARE(m.buttonSize, button);
+    QCOMPARE(m.buttonPlus, plus);
+    QCOMPARE(m.fontHeight, font);
+    QCOMPARE(m.lineShape, lineShape);
+    QCOMPARE(m.buttonDir, QStringLiteral("64_64"));
+
+    ExampleFrame frame;
+    frame.setDesktopWidth(width);
+    QCOMPARE(frame.getParameters("frameButtonSize").toSize(), button);
+    QCOMPARE(frame.getParameters("frameButtonPlus").toSize(), plus);
+    QCOMPARE(frame.getParameters("frameDrawLineShape"), QVariant(lineShape));
+}
+
+void TestFrame::fontKeysAgree()
+{
+    ExampleFrame frame;
+    frame.setDesktopWidth(2560);
+    QCOMPARE(frame.getParameters("frameFontHeight").userType(), int(QMetaType::Int));
+    QCOMPARE(frame.getParameters("frameFontHeight"), frame.getParameters("frameButtonFont"));
+    QCOMPARE(frame.getParameters("frameButtonFont").toInt(), 14);
+}
+
+void TestFrame::derivedKeysWithEmptyHostFields()
+{
+    TestEnvironment env;
+    ZBFrame frame;
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QCOMPARE(frame.getParameters("AppName"), QVariant(QString()));
+    QCOMPARE(frame.getParameters("configDir").toString(), env.allUsers() + "///config/");
+    QCOMPARE(frame.getParameters("imageDir").toString(), appDir + "images/");
+    QCOMPARE(frame.getParameters("helpDir").toString(), appDir);
+    QCOMPARE(frame.getParameters("mainDir").toString(), appDir);
+    QCOMPARE(frame.getParameters("subject").toString(), appDir + "subjects");
+    QCOMPARE(frame.getParameters("frameMode"), QVariant(QString()));
+}
+
+void TestFrame::derivedKeysWithHostFields()
+{
+    TestEnvironment env;
+    ExampleFrame frame(QStringLiteral("Slatewise"));
+    frame.setVendorDir(QStringLiteral("Vendor"));
+    frame.setMainDirSuffix(QStringLiteral("/app/"));
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QString data = env.allUsers() + "/Vendor/Slatewise";
+
+    const QString config = data + "/config/";
+    QVERIFY(!QFileInfo::exists(config));
+    QCOMPARE(frame.getParameters("configDir").toString(), config);
+    QVERIFY(QFileInfo(config).isDir());
+    QCOMPARE(frame.getParameters("configDir").toString(), config);
+
+    QCOMPARE(frame.getParameters("tempDir").toString(), data + "/temp/");
+    QCOMPARE(frame.getParameters("AutoSaveDir").toString(), data + "/AutoSave/");
+    QVERIFY(QFileInfo(data + "/AutoSave/").isDir());
+    QCOMPARE(frame.getParameters("imageDir").toString(), appDir + "/app/images/");
+    QCOMPARE(frame.getParameters("toolsDir").toString(), appDir + "/app/images/generalTool/");
+    QCOMPARE(frame.getParameters("otherDir").toString(), appDir + "/app/images/other/");
+    QCOMPARE(frame.getParameters("externsDir").toString(), appDir + "/app/externs/");
+    QCOMPARE(frame.getParameters("AppName").toString(), QStringLiteral("Slatewise"));
+    QCOMPARE(frame.getParameters("frameMode").toString(), QStringLiteral("ID_MODE_TEACHING"));
+    QCOMPARE(frame.getParameters("frameUser").toString(), QStringLiteral("teacher"));
+    QCOMPARE(frame.getParameters("frameOpenOrSaveDir").toString(),
+             QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}
+
+void TestFrame::storedKeyWinsOverDerived()
+{
+    ExampleFrame frame;
+    frame.setParameters("imageDir", QStringLiteral("/elsewhere/"));
+    QCOMPARE(frame.getParameters("imageDir").toString(), QStringLiteral("/elsewhere/"));
+    frame.setParameters("frameFontSize", 30);
+    QCOMPARE(frame.getParameters("frameFontSize").userType(), int(QMetaType::Int));
+}
+
+void TestFrame::keysAreCaseSensitive()
+{
+    ExampleFrame frame;
+    QVERIFY(!frame.getParameters("appname").isValid());
+    QVERIFY(!frame.getParameters("APPNAME").isValid());
+    QVERIFY(!frame.getParameters("no such key").isValid());
+}
+
+void TestFrame::plainFrameStoresNothing()
+{
+    ZBFrame frame;
+    frame.setParameters("myKey", 5);
+    QVERIFY(!frame.getParameters("myKey").isValid());
+    frame.setParameters("frameLanguage", QStringLiteral("en_US"));
+    QCOMPARE(frame.getParameters("frameLanguage").toString(), QStringLiteral("zh_CN"));
+}
+
+void TestFrame::qobjectCastBothWays()
+{
+    ExampleFrame frame;
+    QObject *object = &frame;
+    IZBFrame *iface = qobject_cast<IZBFrame *>(object);
+    QVERIFY(iface);
+    QCOMPARE(static_cast<IZBFrame *>(&frame), iface);
+    QCOMPARE(iface->getObject(), object);
+    QCOMPARE(qobject_cast<ZBFrame *>(iface->getObject()), static_cast<ZBFrame *>(&frame));
+    QVERIFY(object->qt_metacast("IZBFrame"));
+    QVERIFY(object->qt_metacast(IZBFrame_iid));
+    QVERIFY(object->qt_metacast("ZBFrame"));
+    QObject other;
+    QVERIFY(!qobject_cast<IZBFrame *>(&other));
+}
+
+void TestFrame::temporaryFolderRemoval_data()
+{
+    QTest::addColumn<QString>("appName");
+    QTest::addColumn<bool>("asLink");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("plain name") << "Lumora" << false << true;
+    QTest::newRow("link") << "Lumora" << true << false;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("dot dot") << ".." << false << false;
+    QTest::newRow("separator") << "a/b" << false << false;
+}
+
+void TestFrame::temporaryFolderRemoval()
+{
+    QFETCH(QString, appName);
+    QFETCH(bool, asLink);
+    QFETCH(bool, removed);
+
+    TestEnvironment env;
+    const QString tempRoot = QStandardPaths::standardLocations(QStandardPaths::TempLocation).first();
+    QCOMPARE(tempRoot, env.temp());
+
+    // Something outside the temporary folder that must survive.
+    QTemporaryDir outside;
+    writeAll(outside.path() + "/keep.txt", "keep");
+    QDir(tempRoot).mkpath("a/b");
+    writeAll(tempRoot + "/a/b/keep.txt", "keep");
+    writeAll(tempRoot + "/sibling.txt", "keep");
+
+    const QString target = tempRoot + "/" + appName;
+    if (asLink) {
+        QVERIFY(QFile::link(outside.path(), target));
+    } else if (!appName.isEmpty() && appName != "..") {
+        QDir().mkpath(target + "/sub");
+        writeAll(target + "/sub/file.txt", "x");
+    }
+    {
+        ExampleFrame frame(appName);
+    }
+    QVERIFY(QFileInfo::exists(outside.path() + "/keep.txt"));
+    QVERIFY(QFileInfo::exists(tempRoot + "/sibling.txt"));
+    if (appName == "a/b")
+        QVERIFY(QFileInfo::exists(tempRoot + "/a/b/keep.txt"));
+    if (!appName.isEmpty() && appName != ".." && appName != "a/b")
+        QCOMPARE(!QFileInfo::exists(target), removed);
+}
+
+void TestFrame::firstStartWritesDefaults()
+{
+    TestEnvironment env;
+    ExampleFrame frame;
+    const QString path = frame.getParameters("configDir").toString() + "Lumora.xml";
+    QVERIFY(!QFileInfo::exists(path));
+    frame.userNewSetting(QString());
+    QVERIFY(QFileInfo::exists(path));
+
+    QDomElement root;
+    const QVector<ParsedItem> items = parseSettings(path, &root);
+    QCOMPARE(root.tagName(), QStringLiteral("Configuration"));
+    QCOMPARE(root.attribute("Version"), QStringLiteral("2.0"));
+    QCOMPARE(root.attribute("CompactMode"), QStringLiteral("1"));
+    QCOMPARE(items.size(), 19);
+    QCOMPARE(items.first().name, QStringLiteral("ID_SYSTEM_SETUP_K1"));
+    QStringList names;
+    for (const ParsedItem &item : items)
+        names << item.name;
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(names, sorted);
+    const int gesture = names.indexOf("frameOpenGesture");
+    QCOMPARE(items[gesture].value, QStringLiteral("false"));
+
+    QVERIFY(readAll(path).startsWith("<?xml version=\"1.0\" encoding="));
+}
+
+void TestFrame::saveAndLoadRoundTrip()
+{
+    TestEnvironment env;
+    {
+        ExampleFrame frame;
+        frame.userNewSetting(QString());
+        frame.setParameters("frameLanguage", QStringLiteral("en_US"));
+        frame.setParameters("frameFontSize", 32);
+        frame.setParameters("hostKey", QStringLiteral("kept"));
+        frame.saveSettingToXML();
+    }
+    ExampleFrame frame;
+    frame.userNewSetting(QString());
+    QCOMPARE(frame.getParameters("frameLanguage"), QVariant(QStringLiteral("en_US")));
+    // Everything comes back as a string.
+    QCOMPARE(frame.getParameters("frameFontSize"), QVariant(QStringLiteral("32")));
+    QCOMPARE(frame.getParameters("frameOpenGesture"), QVariant(QStringLiteral("false")));
+    QCOMPARE(frame.getParameters("hostKey"), QVariant(QStringLiteral("kept")));
+}
+
+void TestFrame::loaderAppliesElementsInOrder()
+{
+    TestEnvironment env;
+    ExampleFrame frame;
+    const QString path = frame.getParameters("configDir").toString() + "Lumora.xml";
+    writeAll(path, "<?xml version=\"1.0\"?>\n<Configuration Version=\"1.0\">\n"
+                   "  <!-- comment -->\n"
+                   "  <item name=\"frameFont\" value=\"First\"/>\n"
+                   "  <setting name=\"frameSubject\" value=\"IDR_SUBJECT_MATH\"/>\n"
+                   "  <item name=\"frameFont\" value=\"Second\"/>\n"
+                   "  <item value=\"nameless\"/>\n"
+                   "</Configuration>\n");
+    const QByteArray before = readAll(path);
+    frame.userNewSetting(QString());
+    QCOMPARE(frame.getParameters("frameFont").toString(), QStringLiteral("Second"));
+    QCOMPARE(frame.getParameters("frameSubject").toString(), QStringLiteral("IDR_SUBJECT_MATH"));
+    QCOMPARE(frame.getParameters(QString()).toString(), QStringLiteral("nameless"));
+    QCOMPARE(readAll(path), before);
+}
+
+void TestFrame::badFilesLeaveDefaultsAndFile_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("foreign root") << QByteArray("<Settings><item name=\"frameFont\" value=\"X\"/></Settings>");
+    QTest::newRow("unparsable") << QByteArray("<Configuration><item name=\"frameFont\" value=\"X\"");
+    QTest::newRow("binary") << QByteArray("\x00\x01\x02garbage", 10);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TestFrame::badFilesLeaveDefaultsAndFile()
+{
+    QFETCH(QByteArray, content);
+    TestEnvironment env;
+    ExampleFrame frame;
+    const QString path = frame.getParameters("configDir").toString() + "Lumora.xml";
+    writeAll(path, content);
+    frame.userNewSetting(QString());
+    QCOMPARE(frame.getParameters("frameFont").toString(), QStringLiteral("Microsoft YaHei"));
+    QCOMPARE(frame.settings().size(), 19);
+    QCOMPARE(readAll(path), content);
+}
+
+void TestFrame::unwritableFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only file") << "readonly";
+    QTest::newRow("path is a folder") << "folder";
+    QTest::newRow("profile is a file") << "profile";
+}
+
+void TestFrame::unwritableFileIsLeftAlone()
+{
+    QFETCH(QString, kind);
+    TestEnvironment env;
+    ExampleFrame frame;
+    frame.setParameters("frameFont", QStringLiteral("Changed"));
+    if (kind == "readonly") {
+        if (::geteuid() == 0)
+            QSKIP("file permissions do not bind root");
+        const QString path = frame.getParameters("configDir").toString() + "Lumora.xml";
+        writeAll(path, "old content");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        frame.saveSettingToXML();
+        QCOMPARE(readAll(path), QByteArray("old content"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    } else if (kind == "folder") {
+        const QString path = frame.getParameters("configDir").toString() + "Lumora.xml";
+        QVERIFY(QDir().mkpath(path));
+        frame.saveSettingToXML();
+        QVERIFY(QFileInfo(path).isDir());
+        frame.userNewSetting(QString());
+        QCOMPARE(frame.getParameters("frameLanguage").toString(), QStringLiteral("zh_CN"));
+    } else {
+        const QString file = env.allUsers() + "/plain-file";
+        writeAll(file, "not a folder");
+        qputenv("ALLUSERSPROFILE", file.toLocal8Bit());
+        frame.saveSettingToXML();
+        frame.userNewSetting(QString());
+        QCOMPARE(readAll(file), QByteArray("not a folder"));
+        QCOMPARE(frame.getParameters("frameFont").toString(), QStringLiteral("Changed"));
+    }
+}
+
+void TestFrame::plainFrameSavesDefaults()
+{
+    TestEnvironment env;
+    ZBFrame frame;
+    frame.setParameters("frameFont", QStringLiteral("Changed"));
+    frame.saveSettingToXML();
+    const QVector<ParsedItem> items = parseSettings(env.allUsers() + "///config/.xml");
+    QCOMPARE(items.size(), 19);
+    for (const ParsedItem &item : items) {
+        if (item.name == "frameFont")
+            QCOMPARE(item.value, QStringLiteral("Microsoft YaHei"));
+    }
+}
+
+void TestFrame::switchQMChoosesFiles_data()
+{
+    // The fixture folder holds our English catalogue under the
+    // application's name and the Chinese one under the toolkit's name;
+    // the toolkit's translator is installed last and so answers first.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("appFile");
+    QTest::addColumn<QString>("qtFile");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en_US") << "en_US" << "Lumora_en_US.qm" << "" << "Next Page" << "en";
+    QTest::newRow("EN_us") << "EN_us" << "Lumora_en_US.qm" << "" << "Next Page" << "en";
+    QTest::newRow("qt_en wins") << "en_us" << "Lumora_en_US.qm" << "qt_en.qm" << "下一页" << "en";
+    QTest::newRow("zh_CN app") << "zh_CN" << "Lumora_zh_CN.qm" << "" << "Next Page" << "zh_CN";
+    QTest::newRow("zh_CN qt") << "zh_CN" << "" << "qt_zh_CN.qm" << "下一页" << "zh_CN";
+    QTest::newRow("no files") << "fr" << "" << "" << "ID_SLIDE_NEXT" << "fr";
+    QTest::newRow("not plain") << "x/../../Lumora_en_US" << "" << "" << "ID_SLIDE_NEXT" << "x/../../Lumora_en_US";
+}
+
+void TestFrame::switchQMChoosesFiles()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, appFile);
+    QFETCH(QString, qtFile);
+    QFETCH(QString, expected);
+    QFETCH(QString, language);
+
+    QTemporaryDir dir;
+    const QString sub = dir.path() + "/qm";
+    QDir().mkpath(sub);
+    const QString english = QStringLiteral(PANELFORGE_TRANSLATION_DIR) + "/Lumora_en_US.qm";
+    const QString chinese = QStringLiteral(PANELFORGE_TRANSLATION_DIR) + "/Lumora_zh_CN.qm";
+    if (!appFile.isEmpty())
+        QVERIFY(QFile::copy(english, sub + "/" + appFile));
+    if (!qtFile.isEmpty())
+        QVERIFY(QFile::copy(chinese, sub + "/" + qtFile));
+    // A file the unsafe code would reach by climbing out of the folder.
+    QVERIFY(QFile::copy(english, dir.path() + "/Lumora_en_US.qm"));
+    QDir().mkpath(sub + "/Lumora_x");
+
+    ExampleFrame frame;
+    frame.setTranslationDir(sub);
+    frame.switchQM(lang);
+    QCOMPARE(frame.language(), language);
+    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), expected);
+}
+
+void TestFrame::switchingLanguageChangesTr()
+{
+    ExampleFrame frame;
+    frame.setTranslationDir(QStringLiteral(PANELFORGE_TRANSLATION_DIR));
+    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("ID_SLIDE_NEXT"));
+    frame.switchQM("zh_CN");
+    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("下一页"));
+    frame.switchQM("en_US");
+    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("Next Page"));
+    frame.switchQM("zh_CN");
+    frame.switchQM("de");
+    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("ID_SLIDE_NEXT"));
+    {
+        ExampleFrame second;
+        second.setTranslationDir(QStringLiteral(PANELFORGE_TRANSLATION_DIR));
+        second.switchQM("en_US");
+        QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("Next Page"));
+    }
+    // The destroyed frame's translators left the application with it.
+    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("ID_SLIDE_NEXT"));
+}
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -160,7 +161,11 @@ void TestPaintWidget::paramsRoundTrip()
     spec.insert(QStringLiteral("SliderMinimum"), 1);
     spec.insert(QStringLiteral("m_setColor"), QStringLiteral("#213faf"));
     preview->init(spec);
-    preview->onValueChanged(20);
+    auto *slider = new QSlider(Qt::Horizontal, &row);
+    slider->setRange(1, 30);
+    slider->setValue(15);
+    QObject::connect(slider, &QSlider::valueChanged, preview, &paintWidget::onValueChanged);
+    slider->setValue(20);
 
     QVariantMap params = preview->getParams();
     QCOMPARE(params.value(QStringLiteral("m_nValue")).toInt(), 26);

@@ -294,7 +294,7 @@ void ZBFrame::getSettingFromXML()
 
 bool ZBFrame::isPlainLanguageCode(const QString &lang)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
     return plain.match(lang).hasMatch();
 }
 

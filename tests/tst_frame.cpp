@@ -466,6 +466,7 @@ void TestFrame::switchQMChoosesFiles_data()
     QTest::newRow("zh_CN app") << "zh_CN" << "Lumora_zh_CN.qm" << "" << "Next Page" << "zh_CN";
     QTest::newRow("zh_CN qt") << "zh_CN" << "" << "qt_zh_CN.qm" << "下一页" << "zh_CN";
     QTest::newRow("no files") << "fr" << "" << "" << "ID_SLIDE_NEXT" << "fr";
+    QTest::newRow("trailing newline") << "en_GB\n" << "" << "" << "ID_SLIDE_NEXT" << "en_GB\n";
     QTest::newRow("not plain") << "x/../../Lumora_en_US" << "" << "" << "ID_SLIDE_NEXT" << "x/../../Lumora_en_US";
 }
 

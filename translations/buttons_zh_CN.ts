@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ID_ITEM_DELETE_PIXEL</source>
+        <translation>像素擦除</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_DELETE_ITEM</source>
+        <translation>对象擦除</translation>
+    </message>
+    <message>
+        <source>ID_SHAPE_LINE_COLOR</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <source>ID_SHAPE_FILL_COLOR</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_BOOKCUT</source>
+        <translation>教材截取</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_3060TRIANGLE</source>
+        <translation>30°-60°三角板</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_4545TRIANGLE</source>
+        <translation>45°三角板</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_SETUP_BASIC</source>
+        <translation>基本设置</translation>
+    </message>
+</context>
+</TS>

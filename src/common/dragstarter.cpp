@@ -1,0 +1,29 @@
+#include "dragstarter.h"
+
+#include <QDrag>
+
+namespace {
+
+DragStarter::Runner &currentRunner()
+{
+    static DragStarter::Runner runner;
+    return runner;
+}
+
+} // namespace
+
+Qt::DropAction DragStarter::exec(QDrag *drag, Qt::DropActions supportedActions)
+{
+    // A copy, so that a runner may replace itself while it runs.
+    const Runner runner = currentRunner();
+    if (!runner)
+        return drag->exec(supportedActions);
+    const Qt::DropAction action = runner(drag, supportedActions);
+    drag->deleteLater();
+    return action;
+}
+
+void DragStarter::setRunner(Runner runner)
+{
+    currentRunner() = std::move(runner);
+}

@@ -1,11 +1,10 @@
 #include "startup_widget/ovmmaintoolbar.h"
 
-#include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 #include "startup_widget/maintoolbargeometry.h"
 #include "startup_widget/ovmtoolbardetails.h"
 #include "startup_widget/toolbarbuttons.h"
+#include "startup_widget/toolbarmetrics.h"
 #include "startup_widget/toolbarpositionreport.h"
 #include "startup_widget/zbmovebutton.h"
 
@@ -50,30 +49,28 @@ void OVMMainToolbar::setIZBApplication(IZBApplication *app)
 
 QVariant OVMMainToolbar::frameParameter(const QString &key) const
 {
-    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
-    return frame ? frame->getParameters(key) : QVariant();
+    return ToolbarMetrics::frameSetting(m_pIApp, key);
 }
 
 void OVMMainToolbar::initWidget()
 {
     if (m_pPanel)
         return;
-    m_strAppName = frameParameter(QStringLiteral("AppName")).toString();
-    m_nFontHeight = frameParameter(QStringLiteral("frameFontHeight")).toInt();
-    m_buttonSize = frameParameter(QStringLiteral("frameButtonSize")).toSize();
-    m_buttonPlus = frameParameter(QStringLiteral("frameButtonPlus")).toSize();
+    const ToolbarMetrics metrics = ToolbarMetrics::fromApplication(m_pIApp);
+    m_strAppName = metrics.appName;
+    m_nFontHeight = metrics.fontHeight;
+    m_buttonSize = metrics.buttonSize;
+    m_buttonPlus = metrics.buttonPlus;
+    m_menuButtonSize = metrics.cellSize();
 
     const QString fontHeight = QString::number(m_nFontHeight);
-    if (m_strAppName == QLatin1String("Slatewise")) {
-        m_menuButtonSize = m_buttonSize + QSize(2, 2) + m_buttonPlus;
+    if (metrics.isSlatewise()) {
         if (m_strMode != kAnnotationMode) {
             setStyleSheet(kSlatewiseSheet.arg(fontHeight));
             setAttribute(Qt::WA_TranslucentBackground);
         }
     } else {
-        // Lumora, and the look of any edition word the library does not
-        // know: without a button size the collapsed bar would have none.
-        m_menuButtonSize = m_buttonSize + QSize(m_nFontHeight, m_nFontHeight);
+        // Lumora, and any edition word the library does not know.
         setStyleSheet(kLumoraSheet.arg(fontHeight));
         setAttribute(Qt::WA_TranslucentBackground);
     }

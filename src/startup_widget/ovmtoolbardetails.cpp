@@ -2,12 +2,11 @@
 
 #include "common/flowlayout.h"
 #include "common/popupanchor.h"
-#include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 #include "startup_widget/startuptoolbarfile.h"
 #include "startup_widget/toolbarbuttons.h"
 #include "startup_widget/toolbardragpayload.h"
+#include "startup_widget/toolbarmetrics.h"
 #include "startup_widget/zbmovebutton.h"
 
 #include <QCursor>
@@ -79,20 +78,20 @@ void OVMToolbarDetails::setIZBApplication(IZBApplication *app)
 
 QVariant OVMToolbarDetails::frameParameter(const QString &key) const
 {
-    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
-    return frame ? frame->getParameters(key) : QVariant();
+    return ToolbarMetrics::frameSetting(m_pIApp, key);
 }
 
 void OVMToolbarDetails::init()
 {
-    m_strAppName = frameParameter(QStringLiteral("AppName")).toString();
-    m_nFontHeight = frameParameter(QStringLiteral("frameFontHeight")).toInt();
-    m_buttonSize = frameParameter(QStringLiteral("frameButtonSize")).toSize();
-    m_buttonPlus = frameParameter(QStringLiteral("frameButtonPlus")).toSize();
+    const ToolbarMetrics metrics = ToolbarMetrics::fromApplication(m_pIApp);
+    m_strAppName = metrics.appName;
+    m_nFontHeight = metrics.fontHeight;
+    m_buttonSize = metrics.buttonSize;
+    m_buttonPlus = metrics.buttonPlus;
+    m_cellSize = metrics.cellSize();
 
     const QString fontHeight = QString::number(m_nFontHeight);
-    if (m_strAppName == QLatin1String("Slatewise")) {
-        m_cellSize = m_buttonSize + QSize(2, 2) + m_buttonPlus;
+    if (metrics.isSlatewise()) {
         if (m_strMode != kAnnotationMode) {
             setStyleSheet(kSlatewiseSheet.arg(fontHeight));
             m_nColumns = 9;
@@ -100,9 +99,7 @@ void OVMToolbarDetails::init()
             setStyleSheet(kSlatewiseAnnotationSheet);
         }
     } else {
-        // Lumora, and the look of any edition word the library does not
-        // know: without a cell size of its own the panel would collapse.
-        m_cellSize = m_buttonSize + QSize(m_nFontHeight, m_nFontHeight);
+        // Lumora, and any edition word the library does not know.
         setStyleSheet(kLumoraSheet.arg(fontHeight));
     }
 

@@ -6,6 +6,7 @@
 #include "startup_widget/toolbarpositionreport.h"
 #include "startup_widget/zbmovebutton.h"
 #include "testenvironment.h"
+#include "toolbarfixture.h"
 
 #include <QCursor>
 #include <QFile>
@@ -32,26 +33,12 @@ const QString kSwitch = QStringLiteral("IDR_MAIN_MENU_SWITCH");
 const QString kExpand = QStringLiteral("IDR_MAIN_MENU_EXPAND");
 const QString kRetract = QStringLiteral("IDR_MAIN_MENU_RETRACT");
 
-QString commandId(const QObject *button)
-{
-    return button->property("XMLData").toMap().value("ID").toString();
-}
-
-ZBMoveButton *buttonOf(const QWidget &widget, const QString &id)
-{
-    for (ZBMoveButton *button : widget.findChildren<ZBMoveButton *>()) {
-        if (commandId(button) == id)
-            return button;
-    }
-    return nullptr;
-}
-
 // The bar's own menu buttons, in child order.
 QStringList menuButtonIds(const OVMMainToolbar &bar)
 {
     QStringList ids;
     for (ZBMoveButton *button : bar.findChildren<ZBMoveButton *>(QString(), Qt::FindDirectChildrenOnly))
-        ids << commandId(button);
+        ids << toolbarCommandId(button);
     return ids;
 }
 
@@ -126,54 +113,30 @@ private Q_SLOTS:
 private:
     std::unique_ptr<OVMMainToolbar> makeBar(const QString &mode, const QString &edition = QStringLiteral("Lumora"),
                                             QWidget *parent = nullptr);
-    void installLayout(const QString &edition, const QByteArray &bytes);
-    void writeIcon(const QString &id);
+    ExampleApplication *app() { return m_host->app(); }
 
     TestEnvironment m_env;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ExampleApplication> m_app;
+    std::unique_ptr<ToolbarFixture> m_host;
 };
 
 void TestMainToolbar::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir().mkpath(m_dir->filePath("images/64_64")));
-    QVERIFY(QDir().mkpath(m_dir->filePath("config")));
-    m_app = std::make_unique<ExampleApplication>();
-    m_app->frame()->setParameters("imageDir", m_dir->filePath("images") + '/');
-    m_app->frame()->setParameters("configDir", m_dir->filePath("config") + '/');
-    // 48 x 48 icons, 14 x 28 extra, a 14-pixel font.
-    m_app->frame()->setDesktopWidth(1920);
+    m_host = std::make_unique<ToolbarFixture>();
+    QVERIFY(m_host->isValid());
 }
 
 void TestMainToolbar::cleanup()
 {
-    m_app.reset();
-    m_dir.reset();
+    m_host.reset();
 }
 
 std::unique_ptr<OVMMainToolbar> TestMainToolbar::makeBar(const QString &mode, const QString &edition, QWidget *parent)
 {
-    m_app->frame()->setAppName(edition);
+    app()->frame()->setAppName(edition);
     auto bar = std::make_unique<OVMMainToolbar>(parent, mode);
-    bar->setIZBApplication(m_app.get());
+    bar->setIZBApplication(app());
     bar->initWidget();
     return bar;
-}
-
-void TestMainToolbar::installLayout(const QString &edition, const QByteArray &bytes)
-{
-    QFile file(m_dir->filePath("config/" + edition + "_StartUp.xml"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
-}
-
-void TestMainToolbar::writeIcon(const QString &id)
-{
-    QImage image(20, 20, QImage::Format_ARGB32);
-    image.fill(Qt::blue);
-    QVERIFY(image.save(m_dir->filePath("images/64_64/" + id + ".png")));
 }
 
 void TestMainToolbar::barPerMode_data()
@@ -235,10 +198,10 @@ void TestMainToolbar::barPerMode()
     QVERIFY(toolbar->width() >= 0 && toolbar->height() >= 0);
     QCOMPARE(menuButtonIds(*toolbar), menuButtons);
     for (const QString &id : menuButtons)
-        QCOMPARE(buttonOf(*toolbar, id)->size(), menuButton);
+        QCOMPARE(toolbarButton(*toolbar, id)->size(), menuButton);
     for (int column = 0; column < grid.size(); ++column) {
         QWidget *expected = grid.at(column) == QLatin1String("panel") ? static_cast<QWidget *>(details)
-                                                                       : buttonOf(*toolbar, grid.at(column));
+                                                                       : toolbarButton(*toolbar, grid.at(column));
         QCOMPARE(gridWidget(*toolbar, 0, column), expected);
     }
     QCOMPARE(gridWidget(*toolbar, 0, grid.size()), nullptr);
@@ -249,10 +212,10 @@ void TestMainToolbar::barPerMode()
 
 void TestMainToolbar::menuButtons()
 {
-    writeIcon(kFile);
+    QVERIFY(m_host->writeIcon(kFile));
     auto teaching = makeBar(kTeaching);
-    ZBMoveButton *file = buttonOf(*teaching, kFile);
-    ZBMoveButton *toggle = buttonOf(*teaching, kSwitch);
+    ZBMoveButton *file = toolbarButton(*teaching, kFile);
+    ZBMoveButton *toggle = toolbarButton(*teaching, kSwitch);
     QCOMPARE(file->property("XMLData").toMap(), (QVariantMap{{"ID", kFile}}));
     QVERIFY(!file->icon().isNull());
     QVERIFY(toggle->icon().isNull());
@@ -265,8 +228,8 @@ void TestMainToolbar::menuButtons()
     QCOMPARE(file->toolButtonStyle(), Qt::ToolButtonIconOnly);
 
     auto annotation = makeBar(kAnnotation, "Slatewise");
-    ZBMoveButton *expand = buttonOf(*annotation, kExpand);
-    ZBMoveButton *retract = buttonOf(*annotation, kRetract);
+    ZBMoveButton *expand = toolbarButton(*annotation, kExpand);
+    ZBMoveButton *retract = toolbarButton(*annotation, kRetract);
     QVERIFY(expand->isHidden());
     QVERIFY(!retract->isHidden());
     QVERIFY(expand->keepUpdates() && retract->keepUpdates());
@@ -311,16 +274,16 @@ void TestMainToolbar::hostSignalsRoutedByMode()
     QFETCH(QString, signal);
     QFETCH(bool, reaches);
 
-    installLayout(edition, routingLayout());
-    m_app->frame()->setParameters("OfficeType", "wpspptplaying");
+    QVERIFY(!m_host->writeLayout(edition, routingLayout()).isEmpty());
+    app()->frame()->setParameters("OfficeType", "wpspptplaying");
     auto bar = makeBar(mode, edition);
     OVMToolbarDetails *panel = panelOf(*bar);
-    ZBMoveButton *next = buttonOf(*panel, "ID_SLIDE_NEXT");
-    ZBMoveButton *tools = buttonOf(*panel, "ID_TOOLS");
-    ZBMoveButton *pen = buttonOf(*panel, "IDR_MAIN_TOOLBAR_PEN_BOX");
-    ZBMoveButton *shape = buttonOf(*panel, "IDR_MENU_SHAPE");
-    ZBMoveButton *number = buttonOf(*panel, "ID_SLIDE_INDEX_NUMBER");
-    ZBMoveButton *setup = buttonOf(*panel, "ID_SLIDE_SETUP");
+    ZBMoveButton *next = toolbarButton(*panel, "ID_SLIDE_NEXT");
+    ZBMoveButton *tools = toolbarButton(*panel, "ID_TOOLS");
+    ZBMoveButton *pen = toolbarButton(*panel, "IDR_MAIN_TOOLBAR_PEN_BOX");
+    ZBMoveButton *shape = toolbarButton(*panel, "IDR_MENU_SHAPE");
+    ZBMoveButton *number = toolbarButton(*panel, "ID_SLIDE_INDEX_NUMBER");
+    ZBMoveButton *setup = toolbarButton(*panel, "ID_SLIDE_SETUP");
     QVERIFY(next && tools && pen && shape && number && setup);
     number->setText("0");
 
@@ -360,7 +323,7 @@ void TestMainToolbar::commandsReachTheHost()
     QSignalSpy commands(bar.get(), &OVMMainToolbar::signalClickButton);
 
     // The file button: its own corner, "position" by the panel's middle.
-    ZBMoveButton *file = buttonOf(*bar, kFile);
+    ZBMoveButton *file = toolbarButton(*bar, kFile);
     file->click();
     QCOMPARE(commands.size(), 1);
     QCOMPARE(commands.at(0).at(0).toString(), kFile);
@@ -374,13 +337,13 @@ void TestMainToolbar::commandsReachTheHost()
     QCOMPARE(anchor.value("position").toString(), corner.y() < middle ? QString("top") : QString("bottom"));
 
     // A command button of the panel is relayed unchanged.
-    buttonOf(*panel, "ID_SLIDE_NEXT")->click();
+    toolbarButton(*panel, "ID_SLIDE_NEXT")->click();
     QCOMPARE(commands.size(), 2);
     QCOMPARE(commands.at(1).at(0).toString(), QStringLiteral("ID_SLIDE_NEXT"));
     QCOMPARE(commands.at(1).at(1).toMap().size(), 5);
 
     // The switch sends no command: it collapses the bar.
-    buttonOf(*bar, kSwitch)->click();
+    toolbarButton(*bar, kSwitch)->click();
     QCOMPARE(commands.size(), 2);
     QVERIFY(panel->isHidden());
 }
@@ -439,7 +402,7 @@ void TestMainToolbar::collapseAndRestoreRoundTrip()
     OVMToolbarDetails *panel = panelOf(*bar);
     QSignalSpy reports(bar.get(), &OVMMainToolbar::signalToolBarMouseMove);
     QSignalSpy commands(bar.get(), &OVMMainToolbar::signalClickButton);
-    ZBMoveButton *toggle = buttonOf(*bar, kSwitch);
+    ZBMoveButton *toggle = toolbarButton(*bar, kSwitch);
 
     // Collapsed to the two menu buttons, the switch button keeping its
     // place: the left edge moves by the panel's width.
@@ -471,8 +434,8 @@ void TestMainToolbar::expandAndRetract()
     bar->move(100, 50);
     QCOMPARE(bar->geometry(), QRect(100, 50, 731, 85));
     OVMToolbarDetails *panel = panelOf(*bar);
-    ZBMoveButton *expand = buttonOf(*bar, kExpand);
-    ZBMoveButton *retract = buttonOf(*bar, kRetract);
+    ZBMoveButton *expand = toolbarButton(*bar, kExpand);
+    ZBMoveButton *retract = toolbarButton(*bar, kRetract);
     QSignalSpy commands(bar.get(), &OVMMainToolbar::signalClickButton);
 
     // Retracted to the one button; the first retract moves the right edge
@@ -603,25 +566,25 @@ void TestMainToolbar::retranslateAndSubject()
     QVERIFY(translator.load(QStringLiteral(PANELFORGE_TRANSLATION_DIR "/Lumora_zh_CN.qm")));
     auto teaching = makeBar(kTeaching, "Slatewise");
     auto annotation = makeBar(kAnnotation, "Slatewise");
-    QCOMPARE(buttonOf(*teaching, kFile)->toolTip(), kFile);
+    QCOMPARE(toolbarButton(*teaching, kFile)->toolTip(), kFile);
 
     QCoreApplication::installTranslator(&translator);
     teaching->retranslateUi();
     annotation->retranslateUi();
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(buttonOf(*teaching, kFile)->toolTip(), QString::fromUtf8("文件"));
-    QCOMPARE(buttonOf(*teaching, kSwitch)->toolTip(), QString::fromUtf8("切换"));
-    QCOMPARE(buttonOf(*annotation, kExpand)->toolTip(), QString::fromUtf8("展开"));
-    QCOMPARE(buttonOf(*annotation, kRetract)->toolTip(), QString::fromUtf8("收起"));
+    QCOMPARE(toolbarButton(*teaching, kFile)->toolTip(), QString::fromUtf8("文件"));
+    QCOMPARE(toolbarButton(*teaching, kSwitch)->toolTip(), QString::fromUtf8("切换"));
+    QCOMPARE(toolbarButton(*annotation, kExpand)->toolTip(), QString::fromUtf8("展开"));
+    QCOMPARE(toolbarButton(*annotation, kRetract)->toolTip(), QString::fromUtf8("收起"));
     // The panel's buttons first: the pen shows the smooth pen.
-    QCOMPARE(buttonOf(*teaching, "IDR_MAIN_TOOLBAR_PEN_BOX")->toolTip(), QString::fromUtf8("硬笔"));
-    QCOMPARE(buttonOf(*teaching, "ID_TOOLS")->toolTip(), QString::fromUtf8("工具"));
+    QCOMPARE(toolbarButton(*teaching, "IDR_MAIN_TOOLBAR_PEN_BOX")->toolTip(), QString::fromUtf8("硬笔"));
+    QCOMPARE(toolbarButton(*teaching, "ID_TOOLS")->toolTip(), QString::fromUtf8("工具"));
 
     // A subject goes down to the panel's subject button.
-    m_app->frame()->setParameters("frameLanguage", "en_US");
+    app()->frame()->setParameters("frameLanguage", "en_US");
     teaching->setNewSubject("IDR_SUBJECT_MATH");
-    QCOMPARE(buttonOf(*teaching, "IDR_SUBJECT")->property("subjectId").toString(), QStringLiteral("IDR_SUBJECT_MATH"));
+    QCOMPARE(toolbarButton(*teaching, "IDR_SUBJECT")->property("subjectId").toString(), QStringLiteral("IDR_SUBJECT_MATH"));
 }
 
 QTEST_MAIN(TestMainToolbar)

@@ -4,6 +4,7 @@
 #include "startup_widget/toolbardragpayload.h"
 #include "startup_widget/zbmovebutton.h"
 #include "testenvironment.h"
+#include "toolbarfixture.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -36,11 +37,6 @@ const QString kSelect = QStringLiteral("ID_ITEM_STROKE_SELECT");
 const QString kRove = QStringLiteral("ID_SLIDE_TRANSFORMER_ROVE");
 const QString kCircle = QStringLiteral("ID_ITEM_GEOMETRY_CIRCLE");
 
-QString commandId(const QObject *button)
-{
-    return button->property("XMLData").toMap().value("ID").toString();
-}
-
 // The panel's buttons in layout order.
 QList<ZBMoveButton *> layoutButtons(const OVMToolbarDetails &panel)
 {
@@ -55,17 +51,8 @@ QStringList layoutIds(const OVMToolbarDetails &panel)
 {
     QStringList ids;
     for (ZBMoveButton *button : layoutButtons(panel))
-        ids << commandId(button);
+        ids << toolbarCommandId(button);
     return ids;
-}
-
-ZBMoveButton *buttonOf(const OVMToolbarDetails &panel, const QString &id)
-{
-    for (ZBMoveButton *button : panel.findChildren<ZBMoveButton *>()) {
-        if (commandId(button) == id)
-            return button;
-    }
-    return nullptr;
 }
 
 QVariantMap itemFor(const QString &id)
@@ -192,61 +179,32 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<OVMToolbarDetails> makePanel(const QString &mode, const QString &edition = QStringLiteral("Lumora"));
-    QString installUserCopy(const QString &edition, const QByteArray &bytes = QByteArray());
-    void writeIcon(const QString &id);
+    ExampleApplication *app() { return m_host->app(); }
 
     TestEnvironment m_env;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ExampleApplication> m_app;
+    std::unique_ptr<ToolbarFixture> m_host;
 };
 
 void TestToolbarDetails::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    QVERIFY(QDir().mkpath(m_dir->filePath("images/64_64")));
-    QVERIFY(QDir().mkpath(m_dir->filePath("config")));
-    m_app = std::make_unique<ExampleApplication>();
-    m_app->frame()->setParameters("imageDir", m_dir->filePath("images") + '/');
-    m_app->frame()->setParameters("configDir", m_dir->filePath("config") + '/');
-    // The middle band: 48 x 48 icons, 14 x 28 extra, a 14-pixel font.
-    m_app->frame()->setDesktopWidth(1920);
+    m_host = std::make_unique<ToolbarFixture>();
+    QVERIFY(m_host->isValid());
 }
 
 void TestToolbarDetails::cleanup()
 {
     DragStarter::setRunner({});
-    m_app.reset();
-    m_dir.reset();
+    m_host.reset();
 }
 
 std::unique_ptr<OVMToolbarDetails> TestToolbarDetails::makePanel(const QString &mode, const QString &edition)
 {
-    m_app->frame()->setAppName(edition);
+    app()->frame()->setAppName(edition);
     auto panel = std::make_unique<OVMToolbarDetails>(nullptr, mode);
-    panel->setIZBApplication(m_app.get());
+    panel->setIZBApplication(app());
     panel->init();
     panel->move(100, 80);
     return panel;
-}
-
-// The edition's embedded layout (or `bytes`) as the user's writable copy.
-QString TestToolbarDetails::installUserCopy(const QString &edition, const QByteArray &bytes)
-{
-    const QString path = m_dir->filePath("config/" + edition + "_StartUp.xml");
-    QFile embedded(":/startup_widget/" + QString(edition == "Slatewise" ? "Slatewise" : "Lumora") + "_StartUp.xml");
-    const QByteArray content = bytes.isEmpty() && embedded.open(QIODevice::ReadOnly) ? embedded.readAll() : bytes;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        return QString();
-    return path;
-}
-
-void TestToolbarDetails::writeIcon(const QString &id)
-{
-    QImage image(24, 12, QImage::Format_ARGB32);
-    image.fill(Qt::darkGreen);
-    QVERIFY(image.save(m_dir->filePath("images/64_64/" + id + ".png")));
 }
 
 void TestToolbarDetails::sizeRule_data()
@@ -293,11 +251,11 @@ void TestToolbarDetails::sizeRule()
     QFETCH(QSize, size);
 
     if (!userCopy.isEmpty())
-        QVERIFY(!installUserCopy(edition, userCopy).isEmpty());
-    m_app->frame()->setAppName(edition);
+        QVERIFY(!m_host->writeLayout(edition, userCopy).isEmpty());
+    app()->frame()->setAppName(edition);
     OVMToolbarDetails panel(nullptr, mode);
     QSignalSpy sizes(&panel, &OVMToolbarDetails::sigPanelSizeChange);
-    panel.setIZBApplication(m_app.get());
+    panel.setIZBApplication(app());
     panel.init();
 
     QCOMPARE(panel.buttonCount(), count);
@@ -357,35 +315,35 @@ void TestToolbarDetails::sideColumns()
 
 void TestToolbarDetails::iconsAndLabels()
 {
-    writeIcon("ID_SLIDE_NEXT");
+    QVERIFY(m_host->writeIcon("ID_SLIDE_NEXT"));
     auto lumora = makePanel(kTeaching);
-    ZBMoveButton *next = buttonOf(*lumora, "ID_SLIDE_NEXT");
+    ZBMoveButton *next = toolbarButton(*lumora, "ID_SLIDE_NEXT");
     QVERIFY(next);
-    QCOMPARE(next->property("imageDir").toString(), m_dir->filePath("images/64_64/ID_SLIDE_NEXT.png"));
+    QCOMPARE(next->property("imageDir").toString(), m_host->imagePath("ID_SLIDE_NEXT"));
     QVERIFY(!next->icon().isNull());
     QCOMPARE(next->iconSize(), QSize(48, 48));
     QCOMPARE(next->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QVERIFY(next->autoRaise());
 
     // A missing file leaves no icon, but the icon size is set.
-    ZBMoveButton *pre = buttonOf(*lumora, "ID_SLIDE_PRE");
+    ZBMoveButton *pre = toolbarButton(*lumora, "ID_SLIDE_PRE");
     QVERIFY(pre->icon().isNull());
     QCOMPARE(pre->iconSize(), QSize(48, 48));
 
     // Groups make buttons checkable; the pen starts checked, showing the
     // smooth pen; slide setup is checkable by itself.
-    ZBMoveButton *pen = buttonOf(*lumora, kPen);
+    ZBMoveButton *pen = toolbarButton(*lumora, kPen);
     QVERIFY(pen->isCheckable());
     QVERIFY(pen->isChecked());
     QCOMPARE(pen->property("newPenName").toString(), QStringLiteral("ID_ITEM_STROKE_SMOOTH"));
-    QVERIFY(buttonOf(*lumora, kSelect)->isCheckable());
-    QVERIFY(buttonOf(*lumora, "ID_SLIDE_SETUP")->isCheckable());
+    QVERIFY(toolbarButton(*lumora, kSelect)->isCheckable());
+    QVERIFY(toolbarButton(*lumora, "ID_SLIDE_SETUP")->isCheckable());
     QVERIFY(!next->isCheckable());
     QVERIFY(!next->keepUpdates());
 
     // Slatewise letters its buttons under the icon in the frame's font.
     auto slatewise = makePanel(kTeaching, "Slatewise");
-    ZBMoveButton *tools = buttonOf(*slatewise, "ID_TOOLS");
+    ZBMoveButton *tools = toolbarButton(*slatewise, "ID_TOOLS");
     QCOMPARE(tools->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QCOMPARE(tools->font().pixelSize(), 14);
     QCOMPARE(tools->toolTip(), QStringLiteral("ID_TOOLS"));
@@ -396,9 +354,9 @@ void TestToolbarDetails::iconsAndLabels()
         QVERIFY(button->keepUpdates());
 
     // The slide-index button carries its number button in its lower right.
-    ZBMoveButton *number = buttonOf(*slatewise, kNumber);
+    ZBMoveButton *number = toolbarButton(*slatewise, kNumber);
     QVERIFY(number);
-    QCOMPARE(commandId(number->parentWidget()), kIndex);
+    QCOMPARE(toolbarCommandId(number->parentWidget()), kIndex);
     QCOMPARE(number->geometry(), QRect(24, 24, 34, 24));
     QCOMPARE(number->toolButtonStyle(), Qt::ToolButtonTextOnly);
     QVERIFY(number->isCheckable());
@@ -458,7 +416,7 @@ void TestToolbarDetails::clickRouting()
     QSignalSpy commands(panel.get(), &OVMToolbarDetails::signalClickButton);
     QSignalSpy refresh(panel.get(), &OVMToolbarDetails::sglClickedRefreshBtn);
 
-    ZBMoveButton *button = buttonOf(*panel, clicked);
+    ZBMoveButton *button = toolbarButton(*panel, clicked);
     QVERIFY(button);
     button->click();
 
@@ -480,7 +438,7 @@ void TestToolbarDetails::clickIgnoredWhileMovingOrCustomising()
 {
     auto panel = makePanel(kTeaching);
     QSignalSpy commands(panel.get(), &OVMToolbarDetails::signalClickButton);
-    ZBMoveButton *next = buttonOf(*panel, "ID_SLIDE_NEXT");
+    ZBMoveButton *next = toolbarButton(*panel, "ID_SLIDE_NEXT");
 
     // The long press has turned into a move of the toolbar.
     next->MousePressTime();
@@ -557,7 +515,7 @@ void TestToolbarDetails::dropPlacedByCursorCell()
     QFETCH(QPoint, cursor);
     QFETCH(int, index);
 
-    const QString path = installUserCopy("Lumora");
+    const QString path = m_host->copyDefaultLayout("Lumora");
     QVERIFY(!path.isEmpty());
     auto panel = makePanel(kTeaching);
     emit panel->sglDeletebutton(true);
@@ -592,7 +550,7 @@ void TestToolbarDetails::dropPlacedByCursorCell()
 void TestToolbarDetails::dropOpeningARowGrowsThePanel()
 {
     // Nine buttons in one row of nine; the tenth opens a second row.
-    const QString path = installUserCopy("Lumora");
+    const QString path = m_host->copyDefaultLayout("Lumora");
     auto panel = makePanel(kAnnotation);
     QCOMPARE(panel->size(), QSize(573, 69));
     QSignalSpy sizes(panel.get(), &OVMToolbarDetails::sigPanelSizeChange);
@@ -636,7 +594,7 @@ void TestToolbarDetails::malformedDropChangesNothing()
     QFETCH(QString, format);
     QFETCH(QByteArray, bytes);
 
-    const QString path = installUserCopy("Lumora");
+    const QString path = m_host->copyDefaultLayout("Lumora");
     const QByteArray fileBefore = readBytes(path);
     auto panel = makePanel(kTeaching);
     emit panel->sglDeletebutton(true);
@@ -670,7 +628,7 @@ void TestToolbarDetails::dragOffDeletesLater()
 {
     QFETCH(bool, dropBack);
 
-    const QString path = installUserCopy("Lumora");
+    const QString path = m_host->copyDefaultLayout("Lumora");
     auto panel = makePanel(kTeaching);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
@@ -679,7 +637,7 @@ void TestToolbarDetails::dragOffDeletesLater()
 
     QStringList remaining = layoutIds(*panel);
     remaining.removeAt(5);
-    QPointer<ZBMoveButton> next = buttonOf(*panel, "ID_SLIDE_NEXT");
+    QPointer<ZBMoveButton> next = toolbarButton(*panel, "ID_SLIDE_NEXT");
     QCOMPARE(layoutButtons(*panel).indexOf(next), 5);
 
     bool ran = false;
@@ -718,11 +676,11 @@ void TestToolbarDetails::dragOffDeletesLater()
 
 void TestToolbarDetails::numberButtonGoneWithItsIndexButton()
 {
-    installUserCopy("Slatewise");
+    m_host->copyDefaultLayout("Slatewise");
     auto panel = makePanel(kTeaching, "Slatewise");
     emit panel->sglDeletebutton(true);
-    QPointer<ZBMoveButton> index = buttonOf(*panel, kIndex);
-    QPointer<ZBMoveButton> number = buttonOf(*panel, kNumber);
+    QPointer<ZBMoveButton> index = toolbarButton(*panel, kIndex);
+    QPointer<ZBMoveButton> number = toolbarButton(*panel, kNumber);
     QVERIFY(index && number);
     // The number button has no delete mode of its own.
     QVERIFY(!number->isDeleteMode());
@@ -738,7 +696,7 @@ void TestToolbarDetails::numberButtonGoneWithItsIndexButton()
     panel->slotToolButtonIndexRelease();
     panel->slotGetCurrentIndex(3);
     panel->retranslateUi();
-    QVERIFY(buttonOf(*panel, "ID_SLIDE_SETUP")->isChecked());
+    QVERIFY(toolbarButton(*panel, "ID_SLIDE_SETUP")->isChecked());
     QCOMPARE(panel->buttonCount(), 17);
 }
 
@@ -767,21 +725,21 @@ void TestToolbarDetails::officeType()
     QFETCH(bool, tools);
 
     auto panel = makePanel(kAnnotation);
-    m_app->frame()->setParameters("OfficeType", officeType);
+    app()->frame()->setParameters("OfficeType", officeType);
     panel->slotScanButtonState_Embed();
     panel->slotScanButtonState_Other();
-    QCOMPARE(buttonOf(*panel, "ID_DOCPROCESS_DOC_EMBED")->isEnabled(), embed);
+    QCOMPARE(toolbarButton(*panel, "ID_DOCPROCESS_DOC_EMBED")->isEnabled(), embed);
     for (const char *id : {"ID_SLIDE_PRE", "ID_SLIDE_NEXT", "ID_SLIDE_EXIT_PLAY"})
-        QCOMPARE(buttonOf(*panel, id)->isEnabled(), playing);
-    QCOMPARE(buttonOf(*panel, "ID_TOOLS")->isEnabled(), tools);
-    QVERIFY(buttonOf(*panel, "ID_SLIDE_EXIT_TRANSPARENT")->isEnabled());
+        QCOMPARE(toolbarButton(*panel, id)->isEnabled(), playing);
+    QCOMPARE(toolbarButton(*panel, "ID_TOOLS")->isEnabled(), tools);
+    QVERIFY(toolbarButton(*panel, "ID_SLIDE_EXIT_TRANSPARENT")->isEnabled());
 }
 
 void TestToolbarDetails::previousNextEnabling()
 {
     auto panel = makePanel(kTeaching);
-    ZBMoveButton *next = buttonOf(*panel, "ID_SLIDE_NEXT");
-    ZBMoveButton *pre = buttonOf(*panel, "ID_SLIDE_PRE");
+    ZBMoveButton *next = toolbarButton(*panel, "ID_SLIDE_NEXT");
+    ZBMoveButton *pre = toolbarButton(*panel, "ID_SLIDE_PRE");
 
     // true disables, false enables; only the named button changes.
     panel->slotPreNextBtnEnable("ID_SLIDE_NEXT", true);
@@ -798,13 +756,13 @@ void TestToolbarDetails::previousNextEnabling()
 
 void TestToolbarDetails::penAndShapeState()
 {
-    writeIcon(kBrush);
-    writeIcon(kCircle);
+    QVERIFY(m_host->writeIcon(kBrush));
+    QVERIFY(m_host->writeIcon(kCircle));
     auto panel = makePanel(kTeaching, "Slatewise");
-    ZBMoveButton *pen = buttonOf(*panel, kPen);
-    ZBMoveButton *select = buttonOf(*panel, kSelect);
-    ZBMoveButton *rove = buttonOf(*panel, kRove);
-    ZBMoveButton *shape = buttonOf(*panel, kShape);
+    ZBMoveButton *pen = toolbarButton(*panel, kPen);
+    ZBMoveButton *select = toolbarButton(*panel, kSelect);
+    ZBMoveButton *rove = toolbarButton(*panel, kRove);
+    ZBMoveButton *shape = toolbarButton(*panel, kShape);
     QVERIFY(pen->icon().isNull());
 
     // A pen is the active module: the pen button shows it.
@@ -815,7 +773,7 @@ void TestToolbarDetails::penAndShapeState()
     QCOMPARE(pen->property("newPenName").toString(), kBrush);
     QCOMPARE(pen->toolTip(), kBrush);
     QVERIFY(!pen->icon().isNull());
-    QCOMPARE(pen->property("imageDir").toString(), m_dir->filePath("images/64_64/" + kBrush + ".png"));
+    QCOMPARE(pen->property("imageDir").toString(), m_host->imagePath(kBrush));
 
     // The select tool is active: it alone is checked.
     panel->slotScanButtonState_Pen(kSelect, kBrush);
@@ -845,9 +803,9 @@ void TestToolbarDetails::penAndShapeState()
 void TestToolbarDetails::slideIndexAndSetup()
 {
     auto panel = makePanel(kTeaching, "Slatewise");
-    ZBMoveButton *index = buttonOf(*panel, kIndex);
-    ZBMoveButton *number = buttonOf(*panel, kNumber);
-    ZBMoveButton *setup = buttonOf(*panel, "ID_SLIDE_SETUP");
+    ZBMoveButton *index = toolbarButton(*panel, kIndex);
+    ZBMoveButton *number = toolbarButton(*panel, kNumber);
+    ZBMoveButton *setup = toolbarButton(*panel, "ID_SLIDE_SETUP");
 
     panel->slotIndexSlideOrSetup(true, false);
     QVERIFY(index->isChecked());
@@ -879,10 +837,10 @@ void TestToolbarDetails::slideIndexAndSetup()
 void TestToolbarDetails::retranslateAndSubject()
 {
     auto panel = makePanel(kTeaching, "Slatewise");
-    ZBMoveButton *subject = buttonOf(*panel, "IDR_SUBJECT");
-    writeIcon("IDR_SUBJECT_PHYS_TOOLBAR");
+    ZBMoveButton *subject = toolbarButton(*panel, "IDR_SUBJECT");
+    QVERIFY(m_host->writeIcon("IDR_SUBJECT_PHYS_TOOLBAR"));
 
-    m_app->frame()->setParameters("frameLanguage", "en_US");
+    app()->frame()->setParameters("frameLanguage", "en_US");
     panel->setNewSubject("IDR_SUBJECT_PHYS_TOOLBAR");
     QCOMPARE(subject->toolTip(), QStringLiteral("IDR_SUBJECT_PHYS_TOOLBAR IDR_SUBJECT"));
     QCOMPARE(subject->property("subjectId").toString(), QStringLiteral("IDR_SUBJECT_PHYS_TOOLBAR"));
@@ -891,16 +849,16 @@ void TestToolbarDetails::retranslateAndSubject()
     QVERIFY(subject->fontMetrics().horizontalAdvance(subject->text()) <= subject->width() - 2);
 
     // Chinese joins the two words; a language switch keeps the subject.
-    m_app->frame()->setParameters("frameLanguage", "zh_CN");
+    app()->frame()->setParameters("frameLanguage", "zh_CN");
     panel->retranslateUi();
     QCOMPARE(subject->toolTip(), QStringLiteral("IDR_SUBJECT_PHYS_TOOLBARIDR_SUBJECT"));
 
     // Every other button takes its identifier's text again.
-    ZBMoveButton *tools = buttonOf(*panel, "ID_TOOLS");
+    ZBMoveButton *tools = toolbarButton(*panel, "ID_TOOLS");
     tools->setToolTip(QString());
     panel->retranslateUi();
     QCOMPARE(tools->toolTip(), QStringLiteral("ID_TOOLS"));
-    QCOMPARE(buttonOf(*panel, kPen)->toolTip(), QStringLiteral("ID_ITEM_STROKE_SMOOTH"));
+    QCOMPARE(toolbarButton(*panel, kPen)->toolTip(), QStringLiteral("ID_ITEM_STROKE_SMOOTH"));
 }
 
 QTEST_MAIN(TestToolbarDetails)

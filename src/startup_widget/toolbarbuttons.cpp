@@ -1,0 +1,55 @@
+#include "startup_widget/toolbarbuttons.h"
+
+#include "common/toolbuttonicons.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QObject>
+#include <QToolButton>
+#include <QVariantMap>
+
+namespace ToolbarButtons {
+
+QString commandId(const QObject *button)
+{
+    if (!button)
+        return QString();
+    return button->property("XMLData").toMap().value(QStringLiteral("ID")).toString();
+}
+
+QString translated(const QString &id)
+{
+    return QObject::tr(id.toUtf8().constData());
+}
+
+QString iconPath(const QString &imageDir, const QString &id)
+{
+    return QStringLiteral("%1%2/%3.%4").arg(imageDir, QStringLiteral("64_64"), id, QStringLiteral("png"));
+}
+
+void loadIcon(QToolButton *button, const QString &path, const QSize &size)
+{
+    const QPixmap pixmap = setToolButtonIcons(path, size);
+    if (!pixmap.isNull())
+        button->setIcon(pixmap);
+    button->setIconSize(size);
+}
+
+void setLabel(QToolButton *button, const QString &text)
+{
+    button->setToolTip(text);
+    button->setText(button->fontMetrics().elidedText(text, Qt::ElideRight, button->width() - 2));
+}
+
+void setTextUnderIcon(QToolButton *button, const QString &id, int fontHeight)
+{
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setLabel(button, translated(id));
+    QFont font = QApplication::font();
+    // A frame without a font height keeps the application's size.
+    if (fontHeight > 0)
+        font.setPixelSize(fontHeight);
+    button->setFont(font);
+}
+
+}

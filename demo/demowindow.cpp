@@ -1,13 +1,18 @@
 #include "demowindow.h"
 
 #include "exampleapplication.h"
+#include "startup_widget/ovmmaintoolbar.h"
 
 #include <QDockWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 DemoWindow::DemoWindow(ExampleApplication *app, QWidget *parent)
@@ -33,16 +38,50 @@ DemoWindow::DemoWindow(ExampleApplication *app, QWidget *parent)
     addDockWidget(Qt::BottomDockWidgetArea, dock);
 
     connect(app->commandTarget(), &RecordingCommandTarget::commandProcessed, this,
-            [this](const QString &id, const QVariantMap &params) {
-                log(QStringLiteral("processCommand %1 %2").arg(id, QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact))));
-            });
+            [this](const QString &id, const QVariantMap &params) { logCommand(QStringLiteral("processCommand"), id, params); });
     connect(app->moduleManager(), &RecordingModuleManager::called, this,
-            [this](const QString &name, const QVariantMap &params) {
-                log(QStringLiteral("%1 %2").arg(name, QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact))));
-            });
+            [this](const QString &name, const QVariantMap &params) { logCommand(QStringLiteral("module manager"), name, params); });
 
-    menuBar()->addMenu(tr("&Widgets"));
+    QMenu *widgets = menuBar()->addMenu(tr("&Widgets"));
+    widgets->addAction(tr("Main toolbar"), this, &DemoWindow::showMainToolbar);
     resize(1280, 800);
+}
+
+void DemoWindow::logCommand(const QString &source, const QString &id, const QVariantMap &params)
+{
+    const QString json = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
+    log(QStringLiteral("%1: %2 %3").arg(source, id, json));
+}
+
+void DemoWindow::showMainToolbar()
+{
+    if (!m_mainToolbar) {
+        m_mainToolbar = new OVMMainToolbar(this, QStringLiteral("ID_MODE_TEACHING"));
+        m_mainToolbar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        m_mainToolbar->setIZBApplication(m_app);
+        m_mainToolbar->initWidget();
+        connect(m_mainToolbar, &OVMMainToolbar::signalClickButton, this,
+                [this](const QString &id, const QVariantMap &params) { logCommand(QStringLiteral("signalClickButton"), id, params); });
+        connect(m_mainToolbar, &OVMMainToolbar::signalToolBarMouseMove, this,
+                [this](const QVariantMap &report) { logCommand(QStringLiteral("toolbar moved"), QString(), report); });
+    }
+    const QRect area = centralWidget()->geometry();
+    const QPoint bottomCentre = mapToGlobal(QPoint(area.center().x(), area.bottom()));
+    m_mainToolbar->move(bottomCentre.x() - m_mainToolbar->width() / 2, bottomCentre.y() - m_mainToolbar->height() - 20);
+    m_mainToolbar->show();
+    m_mainToolbar->raise();
+}
+
+void DemoWindow::showFirstToolTip()
+{
+    if (!m_mainToolbar)
+        return;
+    for (QToolButton *button : m_mainToolbar->findChildren<QToolButton *>()) {
+        if (button->isVisible() && !button->toolTip().isEmpty() && button->property("XMLData").isValid()) {
+            QToolTip::showText(button->mapToGlobal(QPoint(button->width() / 2, -button->height() / 2)), button->toolTip(), button);
+            return;
+        }
+    }
 }
 
 void DemoWindow::log(const QString &line)

@@ -2,8 +2,11 @@
 #define DEMOWINDOW_H
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QVariantMap>
 
 class ExampleApplication;
+class OVMMainToolbar;
 class QPlainTextEdit;
 
 // The host's window: its centre stands in for the canvas, the log below
@@ -15,10 +18,18 @@ public:
     explicit DemoWindow(ExampleApplication *app, QWidget *parent = nullptr);
 
     void log(const QString &line);
+    // The floating main toolbar over the canvas, in teaching mode.
+    void showMainToolbar();
+    // Shows the tool tip of the toolbar's first command button, so a
+    // screenshot shows the translated text.
+    void showFirstToolTip();
 
 private:
+    void logCommand(const QString &source, const QString &id, const QVariantMap &params);
+
     ExampleApplication *m_app;
     QPlainTextEdit *m_log;
+    QPointer<OVMMainToolbar> m_mainToolbar;
 };
 
 #endif

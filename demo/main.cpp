@@ -41,10 +41,12 @@ int main(int argc, char **argv)
 
     DemoWindow window(&app);
     window.showMaximized();
+    QTimer::singleShot(300, &window, &DemoWindow::showMainToolbar);
 
     if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);
-        QTimer::singleShot(1500, &qapp, [file]() {
+        QTimer::singleShot(900, &window, &DemoWindow::showFirstToolTip);
+        QTimer::singleShot(1800, &qapp, [file]() {
             QScreen *screen = QGuiApplication::primaryScreen();
             const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
             QCoreApplication::exit(!shot.isNull() && shot.save(file, "PNG") ? 0 : 1);

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void iconLoader_data();
     void iconLoader();
     void iconLoaderFailures();
+    void iconLoaderReadsReplacedPicture();
 
     void toolButtonBands_data();
     void toolButtonBands();
@@ -172,6 +173,27 @@ void TestToolButtons::iconLoaderFailures()
 
     QVERIFY(setToolButtonIcons(dir.filePath(QStringLiteral("missing.png")), QSize(32, 32)).isNull());
     QVERIFY(setToolButtonIcons(text, QSize(32, 32)).isNull());
+}
+
+void TestToolButtons::iconLoaderReadsReplacedPicture()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("icon.png"));
+    writeImage(path, QSize(10, 10));
+    const QPixmap first = setToolButtonIcons(path, QSize(20, 20));
+    QCOMPARE(first.toImage().pixelColor(5, 5), QColor(Qt::darkCyan));
+    // Loaded again from the cache: the same picture.
+    QCOMPARE(setToolButtonIcons(path, QSize(20, 20)).cacheKey(), first.cacheKey());
+
+    QImage other(QSize(10, 20), QImage::Format_ARGB32);
+    other.fill(Qt::red);
+    QVERIFY(other.save(path, "PNG"));
+    const QPixmap replaced = setToolButtonIcons(path, QSize(20, 20));
+    QCOMPARE(replaced.size(), QSize(20, 40));
+    QCOMPARE(replaced.toImage().pixelColor(5, 5), QColor(Qt::red));
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(setToolButtonIcons(path, QSize(20, 20)).isNull());
 }
 
 void TestToolButtons::toolButtonBands_data()

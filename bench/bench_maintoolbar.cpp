@@ -1,0 +1,112 @@
+// Building and showing the teaching bar from its layout file with 40
+// buttons, against a plain QToolBar with the same icons and style sheet.
+#include "startup_widget/ovmmaintoolbar.h"
+#include "startup_widget/ovmtoolbardetails.h"
+#include "toolbarfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QTextStream>
+#include <QToolBar>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kButtons = 40;
+constexpr int kRounds = 25;
+
+QStringList commandIds()
+{
+    QStringList ids;
+    for (int i = 0; i < kButtons; ++i)
+        ids << QStringLiteral("ID_BENCH_COMMAND_%1").arg(i, 2, 10, QLatin1Char('0'));
+    return ids;
+}
+
+QByteArray layoutWith(const QStringList &ids)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Lumora size=\"1\" Version=\"2.0\">\n"
+                     "    <Mode value=\"ID_MODE_TEACHING\">\n";
+    for (int i = 0; i < ids.size(); ++i)
+        xml += QStringLiteral("        <item ID=\"%1\" tooltip=\"%1\" show=\"1\" showIndex=\"%2\"/>\n").arg(ids[i]).arg(i).toUtf8();
+    xml += "    </Mode>\n</Lumora>\n";
+    return xml;
+}
+
+double median(std::vector<qint64> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    return double(samples[samples.size() / 2]) / 1000.0;
+}
+
+qint64 buildBar(ToolbarFixture &fixture, QString *sheet)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto *bar = new OVMMainToolbar(nullptr, QStringLiteral("ID_MODE_TEACHING"));
+    bar->setIZBApplication(fixture.app());
+    bar->initWidget();
+    bar->show();
+    QCoreApplication::processEvents();
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (sheet) {
+        if (auto *details = bar->findChild<OVMToolbarDetails *>())
+            *sheet = details->styleSheet();
+    }
+    delete bar;
+    return elapsed;
+}
+
+qint64 buildPlain(ToolbarFixture &fixture, const QStringList &ids, const QString &sheet)
+{
+    QElapsedTimer timer;
+    timer.start();
+    auto *bar = new QToolBar;
+    bar->setIconSize(QSize(48, 48));
+    bar->setStyleSheet(sheet);
+    for (const QString &id : ids) {
+        QAction *action = bar->addAction(QIcon(QPixmap(fixture.imagePath(id)).scaled(48, 48)), id);
+        action->setToolTip(QObject::tr(id.toUtf8().constData()));
+    }
+    bar->show();
+    QCoreApplication::processEvents();
+    const qint64 elapsed = timer.nsecsElapsed();
+    delete bar;
+    return elapsed;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    ToolbarFixture fixture;
+    const QStringList ids = commandIds();
+    for (const QString &id : ids)
+        fixture.writeIcon(id);
+    fixture.writeLayout(QStringLiteral("Lumora"), layoutWith(ids));
+
+    QString sheet;
+    buildBar(fixture, &sheet); // warm up caches on both sides
+    buildPlain(fixture, ids, sheet);
+
+    std::vector<qint64> bar;
+    std::vector<qint64> plain;
+    for (int round = 0; round < kRounds; ++round) {
+        bar.push_back(buildBar(fixture, nullptr));
+        plain.push_back(buildPlain(fixture, ids, sheet));
+    }
+    const double barUs = median(bar);
+    const double plainUs = median(plain);
+    const double ratio = barUs / plainUs;
+    QTextStream(stdout) << QStringLiteral("main toolbar, %1 buttons: %2 us; plain QToolBar: %3 us; ratio %4 (target <= 1.5)\n")
+                               .arg(kButtons)
+                               .arg(barUs, 0, 'f', 0)
+                               .arg(plainUs, 0, 'f', 0)
+                               .arg(ratio, 0, 'f', 2);
+    return 0;
+}

@@ -19,16 +19,6 @@
 
 namespace {
 
-const QString kShown = QStringLiteral("shown");
-
-QStringList numbered(const QString &prefix, int count)
-{
-    QStringList list;
-    for (int i = 1; i <= count; ++i)
-        list << prefix + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    return list;
-}
-
 QString idOf(const QObject *object)
 {
     return object->property("ID").toString();
@@ -304,13 +294,13 @@ void TestPenBoxPanel::buttonFrames_data()
                               << 7 << true << "";
     QTest::newRow("line styles") << "m_SmoothFrame" << QStringList{"line_5px", "imaginary-line_5px"} << 1 << true
                                  << "qml";
-    QTest::newRow("brush tips") << "m_PalFrame" << numbered("ID_ZB_EDIT_STROKE_PAI", 8) << 4 << true << "qml";
+    QTest::newRow("brush tips") << "m_PalFrame" << PenBoxImages::numbered("ID_ZB_EDIT_STROKE_PAI", 8) << 4 << true << "qml";
     QTest::newRow("handwriting buttons")
         << "m_HandFrame_Button"
         << QStringList{"ID_ITEM_TEXT_CHAR_BOLD", "ID_ITEM_TEXT_CHAR_UNDERLINE", "ID_ITEM_TEXT_CHAR_ITALIC",
                        "ID_ITEM_TEXT_PARA_LEFT", "ID_ITEM_TEXT_PARA_CENTER", "ID_ITEM_TEXT_PARA_RIGHT"}
         << 6 << true << "64_64";
-    QTest::newRow("gestures") << "m_GestureFrame" << numbered("ID_PENBOX_GESTURE", 6) << 3 << false << "qml";
+    QTest::newRow("gestures") << "m_GestureFrame" << PenBoxImages::numbered("ID_PENBOX_GESTURE", 6) << 3 << false << "qml";
 }
 
 void TestPenBoxPanel::buttonFrames()

@@ -71,5 +71,9 @@
         <source>ID_PENBOX_GESTURE06</source>
         <translation>Gesture 6</translation>
     </message>
+    <message>
+        <source>ID_ZB_FILE_OPEN</source>
+        <translation>Open</translation>
+    </message>
 </context>
 </TS>

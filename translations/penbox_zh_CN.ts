@@ -71,5 +71,9 @@
         <source>ID_PENBOX_GESTURE06</source>
         <translation>手势6</translation>
     </message>
+    <message>
+        <source>ID_ZB_FILE_OPEN</source>
+        <translation>打开</translation>
+    </message>
 </context>
 </TS>

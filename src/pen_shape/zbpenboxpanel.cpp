@@ -3,6 +3,7 @@
 #include "common/flowlayout.h"
 #include "common/toolbuttonicons.h"
 #include "panelforgelog.h"
+#include "pen_shape/brushrecord.h"
 #include "pen_shape/paintwidget.h"
 
 #include <QComboBox>
@@ -36,6 +37,16 @@ const QString kTextureFrame = QStringLiteral("m_TextureFrame");
 const QString kTextureWidthFrame = QStringLiteral("m_TextureWidthFrame");
 const QString kStampFrame = QStringLiteral("m_StampFrame");
 const QString kPenWidthFrame = QStringLiteral("m_PenWidthFrame");
+
+const QString kCurBrush = QStringLiteral("CurBrush");
+const QString kStampPen = QStringLiteral("ID_ITEM_STROKE_STAMP");
+const QString kFluorescentPen = QStringLiteral("ID_ITEM_STROKE_FLUORESCENT");
+const QString kHandwritingPen = QStringLiteral("ID_TOOL_HANDWRITINGRECO");
+const QString kSolidLine = QStringLiteral("line_5px");
+const QString kDashedLine = QStringLiteral("imaginary-line_5px");
+const QString kBlinkTime = QStringLiteral("BlinkTime");
+const QString kPixelSize = QStringLiteral("HWPixelSize");
+const QString kHandTime = QStringLiteral("HWTime");
 
 const QString kIconFolder = QStringLiteral("64_64");
 const QString kImageFolder = QStringLiteral("qml");
@@ -111,7 +122,64 @@ QStringList numbered(const QString &prefix, int count)
     return list;
 }
 
+// The handwriting style buttons and the members that keep their state.
+const QList<QPair<QString, QString>> &textStyleButtons()
+{
+    static const QList<QPair<QString, QString>> buttons{
+        {QStringLiteral("ID_ITEM_TEXT_CHAR_BOLD"), QStringLiteral("bBold")},
+        {QStringLiteral("ID_ITEM_TEXT_CHAR_UNDERLINE"), QStringLiteral("bUnderLine")},
+        {QStringLiteral("ID_ITEM_TEXT_CHAR_ITALIC"), QStringLiteral("bItalic")}};
+    return buttons;
+}
+
+bool isTextStyleButton(const QString &id)
+{
+    for (const auto &button : textStyleButtons()) {
+        if (button.first == id)
+            return true;
+    }
+    return false;
+}
+
+bool isAlignmentButton(const QString &id)
+{
+    return id == QLatin1String("ID_ITEM_TEXT_PARA_LEFT") || id == QLatin1String("ID_ITEM_TEXT_PARA_CENTER")
+        || id == QLatin1String("ID_ITEM_TEXT_PARA_RIGHT");
+}
+
+// Controls taken out of a gallery carry the integer 0 as their "ID", so
+// only a text "ID" names a control.
+QString controlId(const QObject *control)
+{
+    const QVariant id = control->property("ID");
+    return id.userType() == QMetaType::QString ? id.toString() : QString();
+}
+
+// A gallery entry that gets a delete button (the add entry never does).
+QVariantMap userEntry(const QString &value)
+{
+    return {{QStringLiteral("value"), value}, {QStringLiteral("type"), QStringLiteral("down")}};
+}
+
+bool hasId(const QObject *control, const QString &id)
+{
+    const QVariant value = control->property("ID");
+    return value.userType() == QMetaType::QString && value.toString() == id;
+}
+
 } // namespace
+
+// The texture or the stamp gallery: its frame, layout, the most buttons it
+// holds (the add button counted) and the built-in entry chosen when the
+// chosen one goes away.
+struct ZBPenBoxPanel::Gallery
+{
+    QString frameId;
+    FlowLayout *layout = nullptr;
+    int limit = 0;
+    QString fallback;
+    QRect geometry;
+};
 
 // How the buttons of one button frame look: where their icon comes from,
 // the sizes it is loaded and shown at, the button size and checkability.
@@ -638,8 +706,7 @@ QFrame *ZBPenBoxPanel::findFrameById(QString id)
     m_pFindFrame = nullptr;
     const QList<QFrame *> frames = findChildren<QFrame *>();
     for (QFrame *frame : frames) {
-        const QVariant frameId = frame->property("ID");
-        if (frameId.userType() == QMetaType::QString && frameId.toString() == id) {
+        if (hasId(frame, id)) {
             m_pFindFrame = frame;
             break;
         }
@@ -656,7 +723,7 @@ void ZBPenBoxPanel::showSelectedDeleteButton(QString frameId, QString id)
     for (QToolButton *button : buttons) {
         if (button->property("DeleteBtn").toString() != QLatin1String("down"))
             continue;
-        const bool selected = button->property("ID").toString() == id;
+        const bool selected = hasId(button, id);
         const QList<QToolButton *> deleteButtons = button->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
         for (QToolButton *deleteButton : deleteButtons)
             deleteButton->setVisible(selected);
@@ -671,20 +738,403 @@ void ZBPenBoxPanel::removeButtonFromLayout(QWidget *button, QLayout *layout)
     button->hide();
 }
 
+QList<QFrame *> ZBPenBoxPanel::penFrames() const
+{
+    QList<QFrame *> frames{m_ColorFrame,       m_SmoothFrame,  m_FluorescentFrame,  m_LaserFrame,
+                           m_PalFrame,         m_HandFrame_Button, m_HandFrame_Combox, m_GestureFrame,
+                           m_TextureFrame,     m_TextureWidthFrame, m_StampFrame,    m_PenWidthFrame};
+    frames.removeAll(nullptr);
+    return frames;
+}
+
+QJsonObject ZBPenBoxPanel::getCurBrushJson()
+{
+    // Read through the writable index: a record without a current pen so
+    // gets "CurBrush" null, and its values go to the pen with the empty name.
+    const QString cur = m_jsonBrush[kCurBrush].toString();
+    m_jsonBrush.insert(cur, BrushRecord::settingsFrom(cur, m_mapValue));
+    return m_jsonBrush;
+}
+
+void ZBPenBoxPanel::setBrushFromJson(QString penId)
+{
+    m_mapValue.clear();
+    const QList<QFrame *> frames = penFrames();
+    for (QFrame *frame : frames)
+        frame->hide();
+
+    const QJsonObject penObject = m_jsonBrush.value(penId).toObject();
+    if (!BrushRecord::isPenId(penId))
+        return;
+    // Every member is read before any control is set, so that each record
+    // sent while the controls take their values is already complete.
+    for (const QString &member : BrushRecord::members(penId))
+        m_mapValue.insert(member, BrushRecord::readMember(penObject, member));
+    const QString color = m_mapValue.value(QStringLiteral("Color")).toString();
+    const int width = m_mapValue.value(QStringLiteral("Width")).toInt();
+    auto setColorAndWidth = [this, &color, width]() {
+        setBtnChecked(kColorFrame, color);
+        setSliderChangeValue(kPenWidthFrame, width);
+    };
+
+    QList<QFrame *> shown;
+    if (penId == QLatin1String("ID_ITEM_STROKE_SMOOTH")) {
+        setColorAndWidth();
+        setBtnChecked(kSmoothFrame, m_mapValue.value(QStringLiteral("DashStyle")).toInt() == 1 ? kSolidLine : kDashedLine);
+        shown = {m_ColorFrame, m_PenWidthFrame, m_SmoothFrame};
+    } else if (penId == QLatin1String("ID_ITEM_GEOMETRY_FREEHAND") || penId == QLatin1String("ID_ITEM_STROKE_BRUSH")) {
+        setColorAndWidth();
+        shown = {m_ColorFrame, m_PenWidthFrame};
+    } else if (penId == kFluorescentPen) {
+        setColorAndWidth();
+        // Held to the slider's range first, so that no stored opacity
+        // overflows on its way to a position.
+        const double opacity = m_mapValue.value(QStringLiteral("Opacity")).toDouble() * 100;
+        setSliderChangeValue(kFluorescentFrame, qRound(qBound(0.0, opacity, 100.0)));
+        shown = {m_ColorFrame, m_PenWidthFrame, m_FluorescentFrame};
+    } else if (penId == QLatin1String("ID_ITEM_STROKE_LASER")) {
+        setColorAndWidth();
+        setComboxValue(kLaserFrame, penObject);
+        shown = {m_ColorFrame, m_PenWidthFrame, m_LaserFrame};
+    } else if (penId == QLatin1String("ID_ITEM_STROKE_GESTURE")) {
+        m_jsonBrush.insert(kCurBrush, penId);
+        emit signalSetCurrentBrush(getCurBrushJson());
+        shown = {m_GestureFrame};
+    } else if (penId == kHandwritingPen) {
+        setBtnChecked(kColorFrame, color);
+        setHandBtnChecked(kHandButtonFrame, penObject);
+        setComboxValue(kHandComboFrame, penObject);
+        shown = {m_ColorFrame, m_HandFrame_Button, m_HandFrame_Combox};
+    } else if (penId == QLatin1String("ID_ITEM_STROKE_TEXTURE")) {
+        setBtnChecked(kTextureFrame, m_mapValue.value(QStringLiteral("DrawTexture")).toString());
+        setSliderChangeValue(kTextureWidthFrame, width);
+        shown = {m_TextureFrame, m_TextureWidthFrame};
+    } else if (penId == QLatin1String("ID_ITEM_STROKE_PAI")) {
+        setColorAndWidth();
+        setBtnChecked(kPalFrame, m_mapValue.value(QStringLiteral("Cap")).toString());
+        shown = {m_ColorFrame, m_PenWidthFrame, m_PalFrame};
+    } else if (penId == kStampPen) {
+        setBtnChecked(kStampFrame, m_mapValue.value(QStringLiteral("Stamp")).toString());
+        setSliderChangeValue(kPenWidthFrame, width);
+        shown = {m_StampFrame, m_PenWidthFrame};
+    }
+    for (QFrame *frame : qAsConst(shown)) {
+        if (frame)
+            frame->show();
+    }
+    // A stamp has no colour of its own: its width shows in the accent colour.
+    if (penId == kStampPen)
+        setPreviewParameter(m_PenWidthFrame, QStringLiteral("m_setColor"), m_setCircleColor);
+}
+
+void ZBPenBoxPanel::setComboxValue(QString frameId, QJsonObject penObject)
+{
+    QFrame *frame = findFrameById(frameId);
+    if (!frame)
+        return;
+    const QList<QComboBox *> combos = frame->findChildren<QComboBox *>();
+    for (QComboBox *combo : combos) {
+        const QString key = controlId(combo);
+        if (key.isEmpty())
+            continue;
+        QString text = key == kPixelSize || key == kBlinkTime ? QString::number(penObject.value(key).toInt())
+                                                              : penObject.value(key).toString();
+        if (key == kHandTime || key == kBlinkTime)
+            text += QLatin1Char('s');
+        // A text that is none of the items leaves the choice as it is.
+        combo->setCurrentText(text);
+    }
+}
+
+void ZBPenBoxPanel::setHandBtnChecked(QString frameId, QJsonObject penObject)
+{
+    if (frameId != kHandButtonFrame)
+        return;
+    QFrame *frame = findFrameById(frameId);
+    if (!frame)
+        return;
+    const QString align = penObject.value(QStringLiteral("Align")).toString();
+    const QList<QToolButton *> buttons = frame->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        const QString id = controlId(button);
+        if (isAlignmentButton(id))
+            button->setChecked(align == id);
+        for (const auto &style : textStyleButtons()) {
+            if (style.first == id)
+                button->setChecked(penObject.value(style.second).toBool());
+        }
+    }
+}
+
+void ZBPenBoxPanel::setBrushValue(QString key, QVariant value)
+{
+    m_mapValue.insert(key, value);
+    emit signalSetCurrentBrush(getCurBrushJson());
+}
+
+void ZBPenBoxPanel::setBtnChecked(QString frameName, QString id)
+{
+    QFrame *frame = findFrameById(frameName);
+    if (!frame)
+        return;
+    const QList<QToolButton *> buttons = frame->findChildren<QToolButton *>();
+    if (frameName == kHandButtonFrame) {
+        setHandButtonChecked(buttons, id);
+        return;
+    }
+    // Every other button frame is a group of radio buttons.
+    for (QToolButton *button : buttons) {
+        if (hasId(button, kHandwritingPen))
+            button->setEnabled(m_bDeviceLink);
+        if (hasId(button, id)) {
+            button->setChecked(true);
+            buttonChosen(frameName, id);
+        } else {
+            button->setChecked(false);
+            frame->update();
+        }
+    }
+}
+
+void ZBPenBoxPanel::setHandButtonChecked(const QList<QToolButton *> &buttons, const QString &id)
+{
+    // A style button has toggled itself already: all three store their state.
+    if (isTextStyleButton(id)) {
+        for (const auto &style : textStyleButtons()) {
+            for (QToolButton *button : buttons) {
+                if (hasId(button, style.first))
+                    setBrushValue(style.second, button->isChecked());
+            }
+        }
+        return;
+    }
+    for (QToolButton *button : buttons) {
+        const QString buttonId = controlId(button);
+        if (!isAlignmentButton(buttonId))
+            continue;
+        button->setChecked(buttonId == id);
+        if (buttonId == id)
+            setBrushValue(QStringLiteral("Align"), id);
+    }
+}
+
+void ZBPenBoxPanel::buttonChosen(const QString &frameName, const QString &id)
+{
+    if (frameName == kBtnFrame) {
+        m_jsonBrush.insert(kCurBrush, id);
+        if (m_pTitleLabel)
+            m_pTitleLabel->setText(QObject::tr(qPrintable(id)));
+        setBrushFromJson(id);
+    } else if (frameName == kTextureFrame) {
+        showSelectedDeleteButton(kTextureFrame, id);
+        setPreviewParameter(m_TextureWidthFrame, QStringLiteral("m_setDirPath"), id);
+        setBrushValue(QStringLiteral("DrawTexture"), id);
+    } else if (frameName == kStampFrame) {
+        showSelectedDeleteButton(kStampFrame, id);
+        setBrushValue(QStringLiteral("Stamp"), id);
+    } else if (frameName == kColorFrame) {
+        setBrushValue(QStringLiteral("Color"), id);
+        const QString cur = m_jsonBrush.value(kCurBrush).toString();
+        if (cur != kStampPen)
+            setPreviewParameter(m_PenWidthFrame, QStringLiteral("m_setColor"), id);
+        if (cur == kFluorescentPen)
+            setPreviewParameter(m_FluorescentFrame, QStringLiteral("m_setColor"), id);
+    } else if (frameName == kSmoothFrame) {
+        setBrushValue(QStringLiteral("DashStyle"), id == kSolidLine ? 1 : 0);
+    } else if (frameName == kPalFrame) {
+        setBrushValue(QStringLiteral("Cap"), id);
+    }
+}
+
+void ZBPenBoxPanel::setPreviewParameter(QFrame *frame, const QString &key, const QVariant &value)
+{
+    if (!frame)
+        return;
+    const QList<paintWidget *> previews = frame->findChildren<paintWidget *>();
+    for (paintWidget *preview : previews) {
+        QVariantMap params = preview->getParams();
+        params.insert(key, value);
+        preview->init(params);
+        preview->update();
+    }
+}
+
+void ZBPenBoxPanel::setSliderChangeValue(QString frameName, int nValue)
+{
+    qCDebug(lcPanelForge) << "nValue" << nValue;
+    QFrame *frame = findFrameById(frameName);
+    if (!frame)
+        return;
+    // Only a slider that moves reports its value.
+    const QList<QSlider *> sliders = frame->findChildren<QSlider *>();
+    for (QSlider *slider : sliders)
+        slider->setValue(nValue);
+}
+
+void ZBPenBoxPanel::setPanelJson(QJsonObject record)
+{
+    m_jsonBrush = record;
+    setBtnChecked(kBtnFrame, record.value(kCurBrush).toString());
+}
+
+void ZBPenBoxPanel::updatePenboxParams(QVariantMap params)
+{
+    m_bDeviceLink = params.value(QStringLiteral("DeviceLink")).toBool();
+    if (m_BtnFrame) {
+        const QList<QToolButton *> buttons = m_BtnFrame->findChildren<QToolButton *>();
+        for (QToolButton *button : buttons) {
+            if (hasId(button, kHandwritingPen))
+                button->setEnabled(m_bDeviceLink);
+        }
+    }
+    m_listTexture = params.value(QStringLiteral("TextureList")).toList();
+    m_listStamp = params.value(QStringLiteral("StampList")).toList();
+}
+
+bool ZBPenBoxPanel::galleryFor(const QString &kind, Gallery *gallery) const
+{
+    if (kind == QLatin1String("texture"))
+        *gallery = {kTextureFrame, m_pTextureLayout, 21, m_setDirPath + QStringLiteral("qml/ID_ZB_EDIT_STROKE_TEXTURE01.png"), {}};
+    else if (kind == QLatin1String("stamp"))
+        *gallery = {kStampFrame, m_pStampLayout, 12, m_setDirPath + QStringLiteral("qml/ID_ZB_EDIT_STROKE_STAMP01.png"), {}};
+    else
+        return false;
+    return gallery->layout != nullptr;
+}
+
+void ZBPenBoxPanel::takeOutButtons(QFrame *frame, QLayout *layout, const QStringList &ids)
+{
+    const QList<QToolButton *> buttons = frame->findChildren<QToolButton *>();
+    for (QToolButton *button : buttons) {
+        if (!ids.contains(controlId(button)))
+            continue;
+        removeButtonFromLayout(button, layout);
+        // Later, because the delete button that asked for this may be a
+        // child of the button and still be reporting its click.
+        button->deleteLater();
+    }
+}
+
+QFrame *ZBPenBoxPanel::openGallery(const QString &kind, Gallery *gallery)
+{
+    if (!galleryFor(kind, gallery))
+        return nullptr;
+    // The buttons are laid out again in the same rectangle afterwards.
+    gallery->geometry = gallery->layout->geometry();
+    return findFrameById(gallery->frameId);
+}
+
+void ZBPenBoxPanel::closeGallery(QFrame *frame, const Gallery &gallery)
+{
+    gallery.layout->setGeometry(gallery.geometry);
+    frame->update();
+}
+
+void ZBPenBoxPanel::appendTexture(QString strIconPathFile, QString strName)
+{
+    Gallery gallery;
+    QFrame *frame = openGallery(strName, &gallery);
+    if (!frame)
+        return;
+    const QString add = addButtonPath();
+    takeOutButtons(frame, gallery.layout, {add});
+    createTextureButton(frame, gallery.layout, userEntry(strIconPathFile));
+    const int count = gallery.layout->count();
+    qCDebug(lcPanelForge) << "----------------appendTexture:m_layout->m_Counts:" << count;
+    // A full gallery offers no add button.
+    if (count < gallery.limit)
+        createTextureButton(frame, gallery.layout, userEntry(add));
+    closeGallery(frame, gallery);
+    setBtnChecked(gallery.frameId, strIconPathFile);
+}
+
+void ZBPenBoxPanel::removeTextureButton(QString strPix, QString strName)
+{
+    Gallery gallery;
+    QFrame *frame = openGallery(strName, &gallery);
+    if (!frame)
+        return;
+    const QString add = addButtonPath();
+    takeOutButtons(frame, gallery.layout, {strPix, add});
+    createTextureButton(frame, gallery.layout, userEntry(add));
+    closeGallery(frame, gallery);
+    setBtnChecked(gallery.frameId, gallery.fallback);
+}
+
 void ZBPenBoxPanel::slotSliderChangeValue(int nValue)
 {
-    Q_UNUSED(nValue)
+    auto *slider = qobject_cast<QSlider *>(sender());
+    if (!slider)
+        return;
+    const QString frameName = slider->property("FrameName").toString();
+    QFrame *frame = findFrameById(frameName);
+    QString number;
+    if (frameName == kFluorescentFrame) {
+        const float opacity = nValue / 100.0f;
+        setBrushValue(QStringLiteral("Opacity"), opacity);
+        number = QString::number(opacity, 'g', 6);
+    } else {
+        setBrushValue(QStringLiteral("Width"), nValue);
+        number = QString::number(nValue);
+    }
+    if (!frame)
+        return;
+    const QList<QLabel *> labels = frame->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (hasId(label, QStringLiteral("m_lableNumber")))
+            label->setText(number);
+    }
 }
 
 void ZBPenBoxPanel::slotDownButton()
 {
+    auto *button = qobject_cast<QPushButton *>(sender());
+    if (!button)
+        return;
+    QFrame *frame = findFrameById(button->property("FrameName").toString());
+    if (!frame)
+        return;
+    const QString id = controlId(button);
+    const QList<QComboBox *> combos = frame->findChildren<QComboBox *>();
+    for (QComboBox *combo : combos) {
+        if (hasId(combo, id))
+            combo->showPopup();
+    }
 }
 
 void ZBPenBoxPanel::slotClickedButton()
 {
+    auto *button = qobject_cast<QToolButton *>(sender());
+    if (!button)
+        return;
+    const QString frameName = button->property("FrameName").toString();
+    const QString strID = controlId(button);
+    qCDebug(lcPanelForge) << "---------------------------strID" << strID;
+
+    if (frameName != kTextureFrame && frameName != kStampFrame) {
+        setBtnChecked(frameName, strID);
+        return;
+    }
+    const QString kind = frameName == kTextureFrame ? QStringLiteral("texture") : QStringLiteral("stamp");
+    if (strID == addButtonPath()) {
+        emit signalAppendTexture(QStringLiteral("fileDialog"), kind);
+    } else if (strID == QLatin1String("delete")) {
+        // The view deletes the picture first; then the button goes.
+        const QString pix = button->property("parentName").toString();
+        emit signalRemoveTexture(pix, kind);
+        removeTextureButton(pix, kind);
+    } else {
+        setBtnChecked(frameName, strID);
+    }
 }
 
 void ZBPenBoxPanel::slotComboxSelect(QString strText)
 {
-    Q_UNUSED(strText)
+    auto *combo = qobject_cast<QComboBox *>(sender());
+    if (!combo)
+        return;
+    const QString key = controlId(combo);
+    if (key == kBlinkTime || key == kHandTime)
+        strText.remove(QLatin1Char('s'));
+    setBrushValue(key, strText);
 }

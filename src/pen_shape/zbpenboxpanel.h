@@ -42,6 +42,15 @@ public:
     // Builds the panel once, with its fixed size, from a PenBoxPanelSpec.
     void initSetUpPanel(QVariantMap spec);
 
+    // Takes the host's brush record whole and chooses its "CurBrush".
+    void setPanelJson(QJsonObject record);
+    // "DeviceLink" (bool: handwriting recognition is offered), "TextureList"
+    // and "StampList". The galleries are not rebuilt from the lists.
+    void updatePenboxParams(QVariantMap params);
+    // Adds the gallery button of a copied picture and chooses it; `strName`
+    // is "texture" or "stamp".
+    void appendTexture(QString strIconPathFile, QString strName);
+
     // The first frame (labels included) among the descendants, depth first
     // in creation order, whose "ID" is `id`; kept in m_pFindFrame and
     // returned; null when none has it.
@@ -68,6 +77,30 @@ public Q_SLOTS:
 
 private:
     struct ButtonLook;
+    struct Gallery;
+
+    // The brush record: the writer folds the value map into the current
+    // pen's object, the reader loads a pen's object into the value map and
+    // the controls and shows that pen's frames.
+    QJsonObject getCurBrushJson();
+    void setBrushFromJson(QString penId);
+    void setComboxValue(QString frameId, QJsonObject penObject);
+    void setHandBtnChecked(QString frameId, QJsonObject penObject);
+
+    // Stores one value of the current pen and sends the whole record.
+    void setBrushValue(QString key, QVariant value);
+    // Makes the button `id` the chosen one of its frame and stores its value.
+    void setBtnChecked(QString frameName, QString id);
+    void setHandButtonChecked(const QList<QToolButton *> &buttons, const QString &id);
+    void buttonChosen(const QString &frameName, const QString &id);
+    void setSliderChangeValue(QString frameName, int nValue);
+    void removeTextureButton(QString strPix, QString strName);
+    bool galleryFor(const QString &kind, Gallery *gallery) const;
+    QFrame *openGallery(const QString &kind, Gallery *gallery);
+    void closeGallery(QFrame *frame, const Gallery &gallery);
+    void takeOutButtons(QFrame *frame, QLayout *layout, const QStringList &ids);
+    void setPreviewParameter(QFrame *frame, const QString &key, const QVariant &value);
+    QList<QFrame *> penFrames() const;
 
     void createTitleFrame(QFrame *frame, QVariantMap spec);
     void createButtonFrame(QFrame *frame, QVariantMap spec);

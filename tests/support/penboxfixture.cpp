@@ -6,18 +6,6 @@
 #include <QFileInfo>
 #include <QImage>
 
-namespace {
-
-QStringList numbered(const QString &prefix, int count)
-{
-    QStringList list;
-    for (int i = 1; i <= count; ++i)
-        list << prefix + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    return list;
-}
-
-} // namespace
-
 PenBoxImages::PenBoxImages()
 {
     QStringList icons = penIds();
@@ -49,6 +37,14 @@ QStringList PenBoxImages::penIds()
             QStringLiteral("ID_ITEM_STROKE_BRUSH"),    QStringLiteral("ID_ITEM_STROKE_GESTURE"),
             QStringLiteral("ID_TOOL_HANDWRITINGRECO"), QStringLiteral("ID_ITEM_STROKE_TEXTURE"),
             QStringLiteral("ID_ITEM_STROKE_PAI"),      QStringLiteral("ID_ITEM_STROKE_STAMP")};
+}
+
+QStringList PenBoxImages::numbered(const QString &prefix, int count)
+{
+    QStringList list;
+    for (int i = 1; i <= count; ++i)
+        list << prefix + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return list;
 }
 
 QVariantMap PenBoxImages::entry(const QString &value, const QString &type)

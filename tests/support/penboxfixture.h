@@ -31,6 +31,8 @@ public:
     QVariantList stamps(int count = 8, bool withAdd = true) const;
 
     static QStringList penIds();
+    // prefix01, prefix02, ... up to `count`.
+    static QStringList numbered(const QString &prefix, int count);
     static QVariantMap entry(const QString &value, const QString &type);
     // A small picture of one colour; false when it cannot be written.
     static bool writePicture(const QString &path, const QColor &color, const QSize &size = QSize(20, 20));

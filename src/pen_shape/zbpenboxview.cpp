@@ -1,0 +1,330 @@
+#include "pen_shape/zbpenboxview.h"
+
+#include "host/izbapplication.h"
+#include "host/izbframe.h"
+#include "panelforgelog.h"
+#include "pen_shape/zbpenboxpanel.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kValue = QStringLiteral("value");
+const QString kType = QStringLiteral("type");
+
+QString entryValue(const QVariant &entry)
+{
+    return entry.toMap().value(kValue).toString();
+}
+
+} // namespace
+
+// One of the two picture lists with its folder, the most entries it holds
+// (the add entry counted) and the number of built-in entries at its start.
+struct ZBPenBoxView::Gallery
+{
+    QVariantList *list = nullptr;
+    QString folder;
+    int limit = 0;
+    int firstIndex = 0;
+};
+
+ZBPenBoxView::ZBPenBoxView(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    installEventFilter(this);
+}
+
+ZBPenBoxView::~ZBPenBoxView() = default;
+
+void ZBPenBoxView::setIZBApplication(IZBApplication *app)
+{
+    m_pIApp = app;
+}
+
+QVariant ZBPenBoxView::frameParameter(const QString &key) const
+{
+    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
+    return frame ? frame->getParameters(key) : QVariant();
+}
+
+void ZBPenBoxView::init(const QVariantMap &params)
+{
+    m_params = params;
+    m_listTexture = m_params.value(QStringLiteral("TextureList")).toList();
+    m_listStamp = m_params.value(QStringLiteral("StampList")).toList();
+
+    const QString imageDir = frameParameter(QStringLiteral("imageDir")).toString();
+    m_mapAddItem = {{kValue, imageDir + QStringLiteral("qml/add.png")}, {kType, QStringLiteral("down")}};
+    // Without a configuration folder there is nowhere to keep copies, and a
+    // bare "texture/" would point into the working folder.
+    const QString configDir = frameParameter(QStringLiteral("configDir")).toString();
+    m_strTextureDir = configDir.isEmpty() ? QString() : configDir + QStringLiteral("texture/");
+    m_strStampDir = configDir.isEmpty() ? QString() : configDir + QStringLiteral("stamp/");
+
+    const QString appName = frameParameter(QStringLiteral("AppName")).toString();
+    QString circleColor, backgroundColor, selectColor, hoverColor;
+    bool shadow = false;
+    if (appName == QLatin1String("Lumora")) {
+        circleColor = QStringLiteral("#da3b01");
+        backgroundColor = QStringLiteral("#f0f0f0");
+        selectColor = QStringLiteral("#b9b9b9");
+        hoverColor = QStringLiteral("#8a8a8a");
+    } else if (appName == QLatin1String("Slatewise")) {
+        circleColor = QStringLiteral("#3aa501");
+        backgroundColor = QStringLiteral("#ffffff");
+        selectColor = QStringLiteral("#e5e5e5");
+        hoverColor = QStringLiteral("#cfcfcf");
+        const QVariant effect = m_params.value(QStringLiteral("ShadowEffect"));
+        shadow = !effect.isValid() || effect.toBool();
+        if (!effect.isValid())
+            qCDebug(lcPanelForge) << "------!m_params[ShadowEffect].isValid()-------false";
+    }
+
+    const QString frameLanguage = frameParameter(QStringLiteral("frameLanguage")).toString();
+    const QSize buttonSize = frameParameter(QStringLiteral("frameButtonSize")).toSize();
+    const int fontSize = frameParameter(QStringLiteral("frameButtonFont")).toInt();
+    m_params.insert(QStringLiteral("m_setFontSize"), fontSize);
+    m_params.insert(QStringLiteral("m_setIconSize"), buttonSize);
+    m_params.insert(QStringLiteral("m_setDirPath"), imageDir);
+    m_params.insert(QStringLiteral("m_setCircleColor"), circleColor);
+    m_params.insert(QStringLiteral("m_setBackgroundColor"), backgroundColor);
+    m_params.insert(QStringLiteral("m_setSelectColor"), selectColor);
+    m_params.insert(QStringLiteral("m_setHoverColor"), hoverColor);
+    m_params.insert(QStringLiteral("m_setFrameLanguage"), frameLanguage);
+    m_params.insert(QStringLiteral("m_ShadowEffect"), shadow);
+
+    // The panel, its frame and its connections are made once.
+    if (m_pPenBoxPanel)
+        return;
+    m_pPenBoxPanel = new ZBPenBoxPanel(this);
+    m_pPenBoxPanel->initSetUpPanel(m_params);
+    setFixedSize(m_pPenBoxPanel->size());
+
+    if (shadow) {
+        setFixedSize(m_pPenBoxPanel->size() + QSize(10, 10));
+        auto *card = new QFrame(this);
+        card->setStyleSheet(QStringLiteral("QFrame{background-color: rgb(255, 255, 255);border-radius:5px}"));
+        card->setGeometry(5, 5, width() - 10, height() - 10);
+        setAttribute(Qt::WA_TranslucentBackground);
+        auto *effect = new QGraphicsDropShadowEffect(this);
+        effect->setOffset(0, 0);
+        effect->setColor(Qt::black);
+        effect->setBlurRadius(10);
+        card->setGraphicsEffect(effect);
+        auto *layout = new QVBoxLayout(card);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_pPenBoxPanel);
+    } else {
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_pPenBoxPanel);
+    }
+
+    connect(m_pPenBoxPanel, &ZBPenBoxPanel::signalSetCurrentBrush, this, &ZBPenBoxView::signalSetCurrentBrush);
+    connect(m_pPenBoxPanel, &ZBPenBoxPanel::signalRemoveTexture, this, &ZBPenBoxView::removeTexture);
+    connect(m_pPenBoxPanel, &ZBPenBoxPanel::signalAppendTexture, this, &ZBPenBoxView::appendTexture);
+}
+
+void ZBPenBoxView::showPenbox(QVariantMap params)
+{
+    m_listStamp = params.value(QStringLiteral("StampList")).toList();
+    m_listTexture = params.value(QStringLiteral("TextureList")).toList();
+    m_bDeviceLink = params.value(QStringLiteral("DeviceLink")).toBool();
+    m_bOpenFileDialog = false;
+    if (m_pPenBoxPanel)
+        m_pPenBoxPanel->updatePenboxParams(params);
+}
+
+void ZBPenBoxView::setJsonObj(QJsonObject record)
+{
+    if (m_pPenBoxPanel)
+        m_pPenBoxPanel->setPanelJson(record);
+}
+
+void ZBPenBoxView::setFileChooser(FileChooser chooser)
+{
+    m_fileChooser = std::move(chooser);
+}
+
+bool ZBPenBoxView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::WindowDeactivate && !m_bOpenFileDialog) {
+        hide();
+        return true;
+    }
+    return false;
+}
+
+QVariantMap ZBPenBoxView::panelParameters() const
+{
+    return {{QStringLiteral("DeviceLink"), m_bDeviceLink},
+            {QStringLiteral("TextureList"), m_listTexture},
+            {QStringLiteral("StampList"), m_listStamp}};
+}
+
+bool ZBPenBoxView::galleryFor(const QString &kind, Gallery *gallery)
+{
+    if (kind == QLatin1String("texture"))
+        *gallery = {&m_listTexture, m_strTextureDir, 21, 14};
+    else if (kind == QLatin1String("stamp"))
+        *gallery = {&m_listStamp, m_strStampDir, 12, 8};
+    else
+        return false;
+    return !gallery->folder.isEmpty();
+}
+
+bool ZBPenBoxView::isAddEntry(const QVariant &entry) const
+{
+    return entryValue(entry) == m_mapAddItem.value(kValue).toString();
+}
+
+QString ZBPenBoxView::chooseFile()
+{
+    if (m_fileChooser)
+        return m_fileChooser(this);
+    QFileDialog dialog(this, QObject::tr("ID_ZB_FILE_OPEN"));
+    dialog.resize(400, 300);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilter(QStringLiteral("Image Files(*.bmp *.cur *.dib *.emf *.ico *.wmf *.gif *.jpg *.jpeg *.jpe "
+                                        "*.jfif *.png *.tif *.tiff);;All Files(*.*)"));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+void ZBPenBoxView::appendTexture(QString strIconPathFile, QString strName)
+{
+    // Keeps the box open while the chooser has the focus.
+    m_bOpenFileDialog = true;
+    Gallery gallery;
+    if (!galleryFor(strName, &gallery)) {
+        qCDebug(lcPanelForge) << "---error::ZBPenBoxView::appendTexture---" << strIconPathFile;
+        m_bOpenFileDialog = false;
+        return;
+    }
+
+    QString source;
+    QString name;
+    if (strIconPathFile == QLatin1String("fileDialog")) {
+        source = chooseFile();
+        if (source.isEmpty()) {
+            m_bOpenFileDialog = false;
+            return;
+        }
+        name = QFileInfo(source).fileName();
+    }
+    const QString target = gallery.folder + name;
+    QVariantList entries;
+    for (const QVariant &entry : qAsConst(*gallery.list)) {
+        if (entryValue(entry) == target) {
+            qCDebug(lcPanelForge) << "2-----The same file path and file----";
+            m_bOpenFileDialog = false;
+            return;
+        }
+        // The add entry is put back behind the new one when there is room.
+        if (!isAddEntry(entry))
+            entries << entry;
+    }
+    if (entries.size() >= gallery.limit) {
+        qCDebug(lcPanelForge) << "4.------The gallery is full-----";
+        m_bOpenFileDialog = false;
+        return;
+    }
+    if (name.isEmpty() || !copyFileToPath(source, target, true)) {
+        qCDebug(lcPanelForge) << "3.------Failed to add file-----";
+        m_bOpenFileDialog = false;
+        return;
+    }
+
+    entries << QVariantMap{{kValue, target}, {kType, QStringLiteral("down")}};
+    if (entries.size() < gallery.limit)
+        entries << m_mapAddItem;
+    qCDebug(lcPanelForge) << "-----------------------ZBPenBoxView::appendTexture:" << target;
+    *gallery.list = entries;
+    m_bOpenFileDialog = false;
+
+    if (m_pPenBoxPanel) {
+        m_pPenBoxPanel->updatePenboxParams(panelParameters());
+        m_pPenBoxPanel->appendTexture(target, strName);
+    }
+    emit signalSetListTexture(entries, strName);
+}
+
+void ZBPenBoxView::removeTexture(QString strPix, QString strName)
+{
+    Gallery gallery;
+    if (!galleryFor(strName, &gallery)) {
+        qCDebug(lcPanelForge) << "---error::ZBPenBoxView::removeTexture---" << strPix;
+        return;
+    }
+
+    // The built-in entries at the start stay; of the rest, every entry
+    // naming the picture goes and the add entry moves to the end.
+    const QVariantList &list = *gallery.list;
+    QVariantList kept = list.mid(0, gallery.firstIndex);
+    bool removed = false;
+    for (int i = gallery.firstIndex; i < list.size(); ++i) {
+        if (entryValue(list.at(i)) == strPix)
+            removed = true;
+        else if (!isAddEntry(list.at(i)))
+            kept << list.at(i);
+    }
+    if (removed) {
+        kept << m_mapAddItem;
+        *gallery.list = kept;
+        emit signalSetListTexture(kept, strName);
+        DeleteDirectory(gallery.folder, strPix);
+    }
+    m_bOpenFileDialog = false;
+    if (m_pPenBoxPanel)
+        m_pPenBoxPanel->updatePenboxParams(panelParameters());
+}
+
+bool ZBPenBoxView::copyFileToPath(QString source, QString target, bool replace)
+{
+    for (const QString &folder : {m_strTextureDir, m_strStampDir}) {
+        if (!folder.isEmpty())
+            QDir().mkpath(folder);
+    }
+    // A missing source never counts as copied, not even onto itself.
+    const QFileInfo sourceInfo(source);
+    if (!sourceInfo.isFile())
+        return false;
+    // The same file under another spelling is in place already; replacing
+    // it would delete the source.
+    const QFileInfo targetInfo(target);
+    if (source == target || (targetInfo.exists() && sourceInfo.canonicalFilePath() == targetInfo.canonicalFilePath()))
+        return true;
+    if (targetInfo.exists() || targetInfo.isSymLink()) {
+        if (!replace || !QFile::remove(target))
+            return false;
+    }
+    return QFile::copy(source, target);
+}
+
+bool ZBPenBoxView::DeleteDirectory(const QString &folder, const QString &file)
+{
+    if (folder.isEmpty() || file.isEmpty())
+        return false;
+    const QDir dir(folder);
+    if (!dir.exists())
+        return false;
+    // The lists come from the host's saved settings: only a file directly
+    // in the library's own folder is ever deleted; a link goes, its target
+    // stays.
+    const QFileInfo info(dir.absoluteFilePath(file));
+    const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (parent.isEmpty() || parent != dir.canonicalPath() || info.isDir()) {
+        qCDebug(lcPanelForge) << "ZBPenBoxView::DeleteDirectory: not in" << folder << file;
+        return false;
+    }
+    return QFile::remove(info.absoluteFilePath());
+}

@@ -1,6 +1,8 @@
 #include "demowindow.h"
 
 #include "exampleapplication.h"
+#include "examplepenboxhost.h"
+#include "pen_shape/zbpenboxview.h"
 #include "startup_widget/ovmmaintoolbar.h"
 
 #include <QDockWidget>
@@ -44,6 +46,7 @@ DemoWindow::DemoWindow(ExampleApplication *app, QWidget *parent)
 
     QMenu *widgets = menuBar()->addMenu(tr("&Widgets"));
     widgets->addAction(tr("Main toolbar"), this, &DemoWindow::showMainToolbar);
+    widgets->addAction(tr("Pen box"), this, &DemoWindow::openPenBox);
     resize(1280, 800);
 }
 
@@ -64,12 +67,30 @@ void DemoWindow::showMainToolbar()
                 [this](const QString &id, const QVariantMap &params) { logCommand(QStringLiteral("signalClickButton"), id, params); });
         connect(m_mainToolbar, &OVMMainToolbar::signalToolBarMouseMove, this,
                 [this](const QVariantMap &report) { logCommand(QStringLiteral("toolbar moved"), QString(), report); });
+
+        m_penBox = new ZBPenBoxView(this);
+        m_penBox->setIZBApplication(m_app);
+        m_penBox->init(ExamplePenBoxHost::initMap(m_app->frame()->getParameters(QStringLiteral("imageDir")).toString()));
+        m_penHost = new ExamplePenBoxHost(m_mainToolbar, m_penBox, this);
+        connect(m_penHost, &ExamplePenBoxHost::brushApplied, this,
+                [this](const QJsonObject &record) { logCommand(QStringLiteral("brush record"), QString(), record.toVariantMap()); });
     }
     const QRect area = centralWidget()->geometry();
     const QPoint bottomCentre = mapToGlobal(QPoint(area.center().x(), area.bottom()));
     m_mainToolbar->move(bottomCentre.x() - m_mainToolbar->width() / 2, bottomCentre.y() - m_mainToolbar->height() - 20);
     m_mainToolbar->show();
     m_mainToolbar->raise();
+}
+
+void DemoWindow::openPenBox()
+{
+    showMainToolbar();
+    for (QToolButton *button : m_mainToolbar->findChildren<QToolButton *>()) {
+        if (button->property("XMLData").toMap().value(QStringLiteral("ID")) == QLatin1String("IDR_MAIN_TOOLBAR_PEN_BOX")) {
+            button->click();
+            return;
+        }
+    }
 }
 
 void DemoWindow::showFirstToolTip()

@@ -6,7 +6,9 @@
 #include <QVariantMap>
 
 class ExampleApplication;
+class ExamplePenBoxHost;
 class OVMMainToolbar;
+class ZBPenBoxView;
 class QPlainTextEdit;
 
 // The host's window: its centre stands in for the canvas, the log below
@@ -23,6 +25,8 @@ public:
     // Shows the tool tip of the toolbar's first command button, so a
     // screenshot shows the translated text.
     void showFirstToolTip();
+    // Taps the toolbar's pen button, which opens the pen box.
+    void openPenBox();
 
 private:
     void logCommand(const QString &source, const QString &id, const QVariantMap &params);
@@ -30,6 +34,8 @@ private:
     ExampleApplication *m_app;
     QPlainTextEdit *m_log;
     QPointer<OVMMainToolbar> m_mainToolbar;
+    QPointer<ZBPenBoxView> m_penBox;
+    ExamplePenBoxHost *m_penHost = nullptr;
 };
 
 #endif

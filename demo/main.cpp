@@ -21,7 +21,8 @@ int main(int argc, char **argv)
                                 QStringLiteral("CODE"));
     QCommandLineOption edition(QStringLiteral("edition"), QStringLiteral("Lumora or Slatewise."), QStringLiteral("NAME"),
                                QStringLiteral("Lumora"));
-    parser.addOptions({screenshot, language, edition});
+    QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open a widget at start: penbox."), QStringLiteral("WIDGET"));
+    parser.addOptions({screenshot, language, edition, open});
     parser.process(qapp);
 
     // Linux has no all-users profile: the demo keeps its data per user.
@@ -42,10 +43,13 @@ int main(int argc, char **argv)
     DemoWindow window(&app);
     window.showMaximized();
     QTimer::singleShot(300, &window, &DemoWindow::showMainToolbar);
+    if (parser.value(open) == QLatin1String("penbox"))
+        QTimer::singleShot(600, &window, &DemoWindow::openPenBox);
 
     if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);
-        QTimer::singleShot(900, &window, &DemoWindow::showFirstToolTip);
+        if (!parser.isSet(open))
+            QTimer::singleShot(900, &window, &DemoWindow::showFirstToolTip);
         QTimer::singleShot(1800, &qapp, [file]() {
             QScreen *screen = QGuiApplication::primaryScreen();
             const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();

@@ -53,8 +53,25 @@ QImage drawBadge(const QString &id, int size)
     return image;
 }
 
+// The line-style pictures show the line itself, solid or dashed.
+QImage drawLine(const QString &id, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor("#333333"), qMax(2, size / 12));
+    if (id.startsWith(QLatin1String("imaginary")))
+        pen.setStyle(Qt::DashLine);
+    p.setPen(pen);
+    p.drawLine(QPointF(size * 0.1, size / 2.0), QPointF(size * 0.9, size / 2.0));
+    return image;
+}
+
 QImage render(const QString &id, const QString &iconName, int size)
 {
+    if (id.startsWith(QLatin1String("line_")) || id.startsWith(QLatin1String("imaginary-line_")))
+        return drawLine(id, size);
     const QString path = iconName.isEmpty() ? QString() : findIcon(iconName);
     if (path.isEmpty())
         return drawBadge(id, size);

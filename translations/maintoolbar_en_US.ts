@@ -23,9 +23,5 @@
         <source>ID_SLIDE_INDEX_NUMBER</source>
         <translation>1</translation>
     </message>
-    <message>
-        <source>ID_ITEM_STROKE_SMOOTH</source>
-        <translation>Pen</translation>
-    </message>
 </context>
 </TS>

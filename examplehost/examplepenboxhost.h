@@ -1,0 +1,53 @@
+#ifndef EXAMPLEPENBOXHOST_H
+#define EXAMPLEPENBOXHOST_H
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QVariantMap>
+
+class OVMMainToolbar;
+class ZBPenBoxView;
+
+// The host's side of the pen: the main toolbar's pen commands open the pen
+// box beside the button or switch to the last pen, every brush record the
+// box sends is applied (kept) and reported back to the toolbar as the
+// active module, and the texture and stamp lists are kept for the next
+// opening.
+class ExamplePenBoxHost : public QObject
+{
+    Q_OBJECT
+public:
+    ExamplePenBoxHost(OVMMainToolbar *toolbar, ZBPenBoxView *penBox, QObject *parent = nullptr);
+
+    // Where a pop-up of `size` opens beside the button an anchor map
+    // describes: above it for "top", below it for "bottom", kept on the
+    // screen `available`.
+    static QPoint placeBeside(const QVariantMap &anchor, const QSize &size, const QRect &available);
+    // The pen box's init map with the program's own textures and stamps
+    // under imageDir + "qml/", each list ending in the add entry.
+    static QVariantMap initMap(const QString &imageDir);
+
+    QJsonObject currentRecord() const { return m_record; }
+    QString activeModule() const { return m_strModule; }
+    int recordCount() const { return m_nRecords; }
+
+Q_SIGNALS:
+    void brushApplied(const QJsonObject &record);
+
+private:
+    void onToolbarCommand(const QString &id, const QVariantMap &anchor);
+    void onBrush(const QJsonObject &record);
+    void activatePen(const QString &pen);
+
+    QPointer<OVMMainToolbar> m_toolbar;
+    QPointer<ZBPenBoxView> m_penBox;
+    QJsonObject m_record;
+    QString m_strModule;
+    QVariantList m_textures;
+    QVariantList m_stamps;
+    int m_nRecords = 0;
+};
+
+#endif

@@ -1,0 +1,202 @@
+#include "exampleapplication.h"
+#include "examplepenboxhost.h"
+#include "pen_shape/zbpenboxpanel.h"
+#include "pen_shape/zbpenboxview.h"
+#include "penboxfixture.h"
+#include "startup_widget/ovmmaintoolbar.h"
+#include "startup_widget/zbmovebutton.h"
+#include "testenvironment.h"
+#include "toolbarfixture.h"
+#include "zbframe.h"
+
+#include <QFrame>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kPenBox = QStringLiteral("IDR_MAIN_TOOLBAR_PEN_BOX");
+const QString kSmooth = QStringLiteral("ID_ITEM_STROKE_SMOOTH");
+const QString kFluorescent = QStringLiteral("ID_ITEM_STROKE_FLUORESCENT");
+
+QToolButton *controlWithId(const QFrame *frame, const QString &id)
+{
+    for (QToolButton *button : frame->findChildren<QToolButton *>()) {
+        if (button->property("ID").toString() == id)
+            return button;
+    }
+    return nullptr;
+}
+
+QList<QToolButton *> controlsIn(const QFrame *frame)
+{
+    QList<QToolButton *> controls;
+    for (QToolButton *button : frame->findChildren<QToolButton *>()) {
+        if (button->property("ID").isValid())
+            controls << button;
+    }
+    return controls;
+}
+
+} // namespace
+
+// The pen from end to end: a toolbar tap opens the pen box beside the
+// button, a pick reaches the host as a brush record, the host reports the
+// pen back and the toolbar's pen button follows it.
+class TestPenBoxEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pickReachesHostAndToolbarFollows();
+    void placementBesideTheButton_data();
+    void placementBesideTheButton();
+
+private:
+    void tap(ZBMoveButton *button);
+
+    std::unique_ptr<TestEnvironment> m_env;
+    std::unique_ptr<PenBoxImages> m_images;
+    std::unique_ptr<ToolbarFixture> m_fixture;
+    std::unique_ptr<QWidget> m_window;
+    OVMMainToolbar *m_bar = nullptr;
+    std::unique_ptr<ZBPenBoxView> m_penBox;
+    std::unique_ptr<ExamplePenBoxHost> m_host;
+};
+
+void TestPenBoxEndToEnd::init()
+{
+    m_env = std::make_unique<TestEnvironment>();
+    m_images = std::make_unique<PenBoxImages>();
+    m_fixture = std::make_unique<ToolbarFixture>();
+    QVERIFY(m_images->isValid() && m_fixture->isValid());
+    ExampleApplication *app = m_fixture->app();
+    app->frame()->setParameters(QStringLiteral("imageDir"), m_images->path());
+    ZBFrame::m_pIApp = app;
+
+    m_window = std::make_unique<QWidget>();
+    m_window->setGeometry(0, 0, 800, 600);
+    m_window->show();
+    m_bar = new OVMMainToolbar(m_window.get(), QStringLiteral("ID_MODE_TEACHING"));
+    m_bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    m_bar->setIZBApplication(app);
+    m_bar->initWidget();
+    m_bar->move(20, 440);
+    m_bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_bar));
+
+    m_penBox = std::make_unique<ZBPenBoxView>();
+    m_penBox->setIZBApplication(app);
+    m_penBox->init({{QStringLiteral("TextureList"), m_images->textures()},
+                    {QStringLiteral("StampList"), m_images->stamps()},
+                    {QStringLiteral("LanguageList"), QStringList{QStringLiteral("zh_CN")}}});
+    m_host = std::make_unique<ExamplePenBoxHost>(m_bar, m_penBox.get());
+}
+
+void TestPenBoxEndToEnd::cleanup()
+{
+    m_host.reset();
+    m_penBox.reset();
+    m_window.reset();
+    m_bar = nullptr;
+    m_fixture.reset();
+    m_images.reset();
+    m_env.reset();
+    ZBFrame::m_pIApp = nullptr;
+}
+
+void TestPenBoxEndToEnd::tap(ZBMoveButton *button)
+{
+    const QPoint centre = button->rect().center();
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, centre);
+    // Let the tap's long-press timer run out before the next press.
+    QTest::qWait(ZBMoveButton::LongPressInterval + 30);
+}
+
+void TestPenBoxEndToEnd::pickReachesHostAndToolbarFollows()
+{
+    ZBMoveButton *penButton = toolbarButton(*m_bar, kPenBox);
+    QVERIFY(penButton);
+    QSignalSpy commands(m_bar, &OVMMainToolbar::signalClickButton);
+
+    // The host started with the smooth pen active and said so: the tap
+    // opens the box.
+    QCOMPARE(penButton->property("newPenName").toString(), kSmooth);
+    tap(penButton);
+    QCOMPARE(commands.size(), 1);
+    QCOMPARE(commands.last().at(0).toString(), kPenBox);
+    QVERIFY(m_penBox->isVisible());
+
+    // The box opened beside the button, clear of it.
+    const QRect button(penButton->mapToGlobal(QPoint(0, 0)), penButton->size());
+    const QRect box = m_penBox->frameGeometry();
+    QVERIFY2(!box.intersects(button), "the pen box covers the button it belongs to");
+    QVERIFY(qAbs(box.center().x() - button.center().x()) <= qMax(box.width(), 800) / 2);
+
+    ZBPenBoxPanel *panel = m_penBox->findChild<ZBPenBoxPanel *>();
+    QVERIFY(panel);
+    QSignalSpy brushes(m_penBox.get(), &ZBPenBoxView::signalSetCurrentBrush);
+
+    // The user picks the highlighter, then a colour.
+    QToolButton *fluorescent = controlWithId(panel->findFrameById(QStringLiteral("m_BtnFrame")), kFluorescent);
+    QVERIFY(fluorescent);
+    fluorescent->click();
+    const QList<QToolButton *> swatches = controlsIn(panel->findFrameById(QStringLiteral("m_ColorFrame")));
+    QVERIFY(swatches.size() > 2);
+    const int before = brushes.size();
+    swatches.at(2)->click();
+    QCOMPARE(brushes.size(), before + 1);
+
+    // The host received the whole record and applied it.
+    const QJsonObject record = m_host->currentRecord();
+    QCOMPARE(record, brushes.last().at(0).toJsonObject());
+    QCOMPARE(record.value("CurBrush").toString(), kFluorescent);
+    QCOMPARE(record.value(kFluorescent).toObject().value("Color").toString(), QStringLiteral("#eb4849"));
+    QCOMPARE(m_host->activeModule(), kFluorescent);
+
+    // The toolbar's pen button shows the chosen pen, and the next tap
+    // opens the box again rather than switching pens.
+    QCOMPARE(penButton->property("newPenName").toString(), kFluorescent);
+    QCOMPARE(penButton->toolTip(), QObject::tr("ID_ITEM_STROKE_FLUORESCENT"));
+    QVERIFY(penButton->isChecked());
+    m_penBox->hide();
+    tap(penButton);
+    QCOMPARE(commands.last().at(0).toString(), kPenBox);
+    QVERIFY(m_penBox->isVisible());
+}
+
+void TestPenBoxEndToEnd::placementBesideTheButton_data()
+{
+    QTest::addColumn<QVariantMap>("anchor");
+    QTest::addColumn<QPoint>("expected");
+    const QVariantMap top{{"x", 300}, {"y", 400}, {"width", 40}, {"height", 40}, {"position", "top"}};
+    QVariantMap bottom = top;
+    bottom.insert("position", "bottom");
+    QVariantMap leftEdge = top;
+    leftEdge.insert("x", 0);
+    QVariantMap shortForm{{"x", 300}, {"y", 100}, {"position", "bottom"}};
+    // A 200 x 100 box on an 800 x 600 screen.
+    QTest::newRow("top: above") << top << QPoint(220, 300);
+    QTest::newRow("bottom: below") << bottom << QPoint(220, 440);
+    QTest::newRow("kept on the screen") << leftEdge << QPoint(0, 300);
+    QTest::newRow("short form") << shortForm << QPoint(200, 100);
+    QVariantMap low = bottom;
+    low.insert("y", 580);
+    QTest::newRow("clamped at the bottom") << low << QPoint(220, 500);
+}
+
+void TestPenBoxEndToEnd::placementBesideTheButton()
+{
+    QFETCH(QVariantMap, anchor);
+    QFETCH(QPoint, expected);
+    QCOMPARE(ExamplePenBoxHost::placeBeside(anchor, QSize(200, 100), QRect(0, 0, 800, 600)), expected);
+}
+
+QTEST_MAIN(TestPenBoxEndToEnd)
+#include "tst_penbox_e2e.moc"

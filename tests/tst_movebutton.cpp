@@ -157,6 +157,7 @@ private Q_SLOTS:
     void deleteModeIgnoresShortAndButtonlessMoves();
     void deleteModeStartsNoLongPress();
     void ownerDeletingTheButtonAtOnce();
+    void buttonDeletedDuringTheDrag();
     void defaultRunnerReturns();
 
     void payloadRoundTrip_data();
@@ -372,6 +373,24 @@ void TestMoveButton::ownerDeletingTheButtonAtOnce()
     move(button, {30, 30});
     QVERIFY(!button);
     QVERIFY(runner.seen.isEmpty());
+}
+
+void TestMoveButton::buttonDeletedDuringTheDrag()
+{
+    // A drop that deletes the source button at once (and with it the drag,
+    // its child) must not leave the drag to be touched afterwards.
+    QPointer<ZBMoveButton> button = new ZBMoveButton(nullptr);
+    DragStarter::setRunner([](QDrag *drag, Qt::DropActions) {
+        delete drag->source();
+        return Qt::MoveAction;
+    });
+    button->resize(40, 40);
+    button->slotDeletebutton(true);
+    press(button, {5, 5});
+    move(button, {30, 30});
+    DragStarter::setRunner({});
+    QVERIFY(!button);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestMoveButton::defaultRunnerReturns()

@@ -1,6 +1,7 @@
 #include "dragstarter.h"
 
 #include <QDrag>
+#include <QPointer>
 
 namespace {
 
@@ -18,8 +19,11 @@ Qt::DropAction DragStarter::exec(QDrag *drag, Qt::DropActions supportedActions)
     const Runner runner = currentRunner();
     if (!runner)
         return drag->exec(supportedActions);
+    // The drop may delete the drag's source, and with it the drag.
+    const QPointer<QDrag> guard(drag);
     const Qt::DropAction action = runner(drag, supportedActions);
-    drag->deleteLater();
+    if (guard)
+        guard->deleteLater();
     return action;
 }
 

@@ -70,6 +70,7 @@ private Q_SLOTS:
 
     void textsFromKeys();
     void textsAreTranslatedAndElided();
+    void textsElidedInTheSheetFont();
     void retranslateSkipsForeignButtons();
 
 private:
@@ -217,9 +218,15 @@ void TestButtonPanel::sizing()
         m_app->frame()->setParameters(it.key(), it.value());
     const auto panel = makePanel(spec);
 
-    // The size is final when init returns.
+    // The size is final when init returns: laying the grid out on show
+    // changes nothing.
+    QCOMPARE(panel->size(), panelSize);
     QCOMPARE(panel->minimumSize(), panelSize);
     QCOMPARE(panel->maximumSize(), panelSize);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    QCoreApplication::processEvents();
+    QCOMPARE(panel->size(), panelSize);
     const QList<QToolButton *> buttons = buttonsOf(*panel);
     QCOMPARE(buttons.size(), spec.value(QStringLiteral("IDList")).toStringList().size());
     auto *grid = qobject_cast<QGridLayout *>(panel->layout());
@@ -513,6 +520,22 @@ void TestButtonPanel::textsAreTranslatedAndElided()
     qApp->removeTranslator(&translator);
     panel->retranslateUi();
     QCOMPARE(item->toolTip(), kDeleteItem);
+}
+
+void TestButtonPanel::textsElidedInTheSheetFont()
+{
+    // The default sheet sets the font size; the text must fit the button as
+    // it is drawn, in that font, not in the font the button had before.
+    const auto panel = makePanel({{QStringLiteral("IDList"), QStringList{QStringLiteral("ID_A_RATHER_LONG_IDENTIFIER")}},
+                                  {QStringLiteral("FontHeight"), 30},
+                                  {QStringLiteral("ToolBtnStyle"), 1},
+                                  {QStringLiteral("buttonFixedWidth"), 200}});
+    QToolButton *button = buttonsOf(*panel).value(0);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+    QCOMPARE(button->font().pixelSize(), 30);
+    QVERIFY(button->text() != button->toolTip());
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= 198);
 }
 
 void TestButtonPanel::retranslateSkipsForeignButtons()

@@ -217,6 +217,9 @@ void ZBToolbarButtonPanel::retranslateUi()
         QToolButton *button = all.at(i);
         const QString text = QObject::tr(keys.at(i).toLatin1().constData());
         button->setToolTip(text);
+        // The style sheet's font size only takes effect on polish; measure
+        // in the font the text is drawn with.
+        button->ensurePolished();
         button->setText(button->fontMetrics().elidedText(text, Qt::ElideRight, button->width() - 2));
     }
 }

@@ -14,6 +14,20 @@ void ExampleFrame::setParameters(QString key, QVariant value)
     FrameSettings.insert(key, value);
 }
 
+QVariant ExampleFrame::getParameters(QString key)
+{
+    const QVariant value = ZBFrame::getParameters(key);
+    if (value.isValid())
+        return value;
+    if (key == QLatin1String("OfficeType"))
+        return QString();
+    if (key == QLatin1String("imageLib"))
+        return applicationFolder(QStringLiteral("imageLib/"));
+    if (key == QLatin1String("experiment"))
+        return applicationFolder(QStringLiteral("experiment/"));
+    return QVariant();
+}
+
 void ExampleFrame::setFrameMode(const QString &mode)
 {
     const QString previous = m_strFrameMode;

@@ -12,6 +12,10 @@ public:
     explicit ExampleFrame(const QString &appName = QStringLiteral("Lumora"));
 
     void setParameters(QString key, QVariant value) override;
+    // Also answers the keys only the host knows: "OfficeType" (the kind of
+    // office document shown, empty: none; a test stores another), "imageLib" and
+    // "experiment" (the roots of the image library and the experiments).
+    QVariant getParameters(QString key) override;
 
     void setAppName(const QString &name) { m_strAppName = name; }
     void setVendorDir(const QString &dir) { m_strVendorDir = dir; }

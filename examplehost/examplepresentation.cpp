@@ -67,8 +67,10 @@ void ExamplePresentation::deleteSlides(QVector<IZBSlide *> slides)
 {
     for (IZBSlide *slide : slides) {
         const int i = indexOf(slide);
-        if (i >= 0)
-            m_slides.erase(m_slides.begin() + i);
+        if (i < 0)
+            continue;
+        m_removed.push_back(std::move(m_slides[size_t(i)]));
+        m_slides.erase(m_slides.begin() + i);
     }
 }
 
@@ -100,6 +102,8 @@ void ExamplePresentation::updateSlides(QVector<IZBSlide *> slides, QVariantMap c
 void ExamplePresentation::fileNew(QVariantMap params)
 {
     Q_UNUSED(params)
+    for (auto &slide : m_slides)
+        m_removed.push_back(std::move(slide));
     m_slides.clear();
     appendSlide();
 }

@@ -29,6 +29,9 @@ private:
     int indexOf(IZBSlide *slide) const;
 
     std::vector<std::unique_ptr<ExampleSlide>> m_slides;
+    // Deleted slides stay alive, as in a host's undo history: widgets may
+    // still hold and ask a slide they were handed before.
+    std::vector<std::unique_ptr<ExampleSlide>> m_removed;
     int m_nextId = 1;
 };
 

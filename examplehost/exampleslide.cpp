@@ -2,12 +2,10 @@
 
 #include "host/hostmetatypes.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 
 ExampleSlide::ExampleSlide(const QString &id, const QColor &color)
-    : m_color(color)
 {
     m_params.insert(QStringLiteral("ID"), id);
     m_params.insert(QStringLiteral("BackColor"), color.name());
@@ -16,25 +14,24 @@ ExampleSlide::ExampleSlide(const QString &id, const QColor &color)
 void ExampleSlide::setParameters(QString key, QVariant value)
 {
     if (key == QLatin1String("Thumbnail")) {
-        if (QPixmap *pixmap = value.value<QPixmap *>())
-            drawThumbnail(pixmap);
+        m_thumbnail = value.value<QPixmap *>();
+        refreshThumbnail();
         return;
     }
     if (key == QLatin1String("IconLabel")) {
-        if (auto *label = value.value<QLabel *>())
-            label->update();
+        m_label = value.value<QLabel *>();
+        refreshThumbnail();
         return;
     }
     m_params.insert(key, value);
+    if (key == QLatin1String("BackColor"))
+        refreshThumbnail();
 }
 
 QVariant ExampleSlide::getParameters(QString key)
 {
-    if (key == QLatin1String("Thumbnail")) {
-        QPixmap pixmap(160, 90);
-        drawThumbnail(&pixmap);
-        return pixmap;
-    }
+    if (key == QLatin1String("Thumbnail"))
+        return QVariant::fromValue(m_thumbnail);
     return m_params.value(key);
 }
 
@@ -43,12 +40,17 @@ QVector<IZBPrimitiveItem *> ExampleSlide::getItems()
     return m_items;
 }
 
-void ExampleSlide::drawThumbnail(QPixmap *pixmap) const
+void ExampleSlide::refreshThumbnail()
 {
-    if (pixmap->isNull())
-        *pixmap = QPixmap(160, 90);
-    pixmap->fill(QColor(m_params.value(QStringLiteral("BackColor")).toString()));
-    QPainter painter(pixmap);
-    painter.setPen(m_color.lightness() > 128 ? Qt::black : Qt::white);
-    painter.drawText(pixmap->rect(), Qt::AlignCenter, m_params.value(QStringLiteral("ID")).toString());
+    if (m_thumbnail) {
+        if (m_thumbnail->isNull())
+            *m_thumbnail = QPixmap(160, 90);
+        const QColor back(m_params.value(QStringLiteral("BackColor")).toString());
+        m_thumbnail->fill(back);
+        QPainter painter(m_thumbnail);
+        painter.setPen(back.lightness() > 128 ? Qt::black : Qt::white);
+        painter.drawText(m_thumbnail->rect(), Qt::AlignCenter, m_params.value(QStringLiteral("ID")).toString());
+    }
+    if (m_label)
+        m_label->update();
 }

@@ -4,9 +4,15 @@
 #include "host/izbslide.h"
 
 #include <QColor>
+#include <QLabel>
+#include <QPointer>
 #include <QVariantMap>
 
-// A slide of the in-memory presentation; it draws its own thumbnail.
+class QPixmap;
+
+// A slide of the in-memory presentation. It draws its own thumbnail into
+// the pixmap a thumbnail strip hands it under "Thumbnail", hands that
+// pixmap back, and refreshes the label given under "IconLabel".
 class ExampleSlide : public IZBSlide
 {
 public:
@@ -20,11 +26,13 @@ public:
     QVariantMap parameters() const { return m_params; }
 
 private:
-    void drawThumbnail(QPixmap *pixmap) const;
+    void refreshThumbnail();
 
     QVariantMap m_params;
-    QColor m_color;
     QVector<IZBPrimitiveItem *> m_items;
+    // Owned by whoever handed them over.
+    QPixmap *m_thumbnail = nullptr;
+    QPointer<QLabel> m_label;
 };
 
 #endif

@@ -1,4 +1,8 @@
+#include "exampleapplication.h"
 #include "exampleframe.h"
+#include "examplepresentation.h"
+#include "exampleslide.h"
+#include "host/hostmetatypes.h"
 #include "testenvironment.h"
 
 #include <QCoreApplication>
@@ -6,6 +10,9 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+#include <QSequentialIterable>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,11 +69,20 @@ private Q_SLOTS:
     void derivedKeysWithEmptyHostFields();
     void derivedKeysWithHostFields();
     void storedKeyWinsOverDerived();
+    void exampleFrameKeepsTypes_data();
+    void exampleFrameKeepsTypes();
+    void hostOnlyKeys_data();
+    void hostOnlyKeys();
     void keysAreCaseSensitive();
     void plainFrameStoresNothing();
     void qobjectCastBothWays();
     void temporaryFolderRemoval_data();
     void temporaryFolderRemoval();
+    void hostMetaTypesRegistered_data();
+    void hostMetaTypesRegistered();
+    void hostPointersTravelQueuedAndInVariants();
+    void exampleSlideDrawsItsThumbnail();
+    void examplePresentationEdits();
 
     void firstStartWritesDefaults();
     void saveAndLoadRoundTrip();
@@ -225,6 +241,54 @@ void TestFrame::storedKeyWinsOverDerived()
     QCOMPARE(frame.getParameters("frameFontSize").userType(), int(QMetaType::Int));
 }
 
+void TestFrame::exampleFrameKeepsTypes_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("string") << QVariant(QStringLiteral("IDR_SUBJECT_MATH"));
+    QTest::newRow("int") << QVariant(30);
+    QTest::newRow("bool") << QVariant(true);
+    QTest::newRow("size") << QVariant(QSize(40, 40));
+}
+
+void TestFrame::exampleFrameKeepsTypes()
+{
+    QFETCH(QVariant, value);
+    ExampleFrame frame;
+    IZBFrame *iface = &frame;
+    iface->setParameters("frameSubject", value);
+    iface->setParameters("newKey", value);
+    for (const char *key : {"frameSubject", "newKey"}) {
+        const QVariant stored = iface->getParameters(key);
+        QCOMPARE(stored.userType(), value.userType());
+        QCOMPARE(stored, value);
+    }
+}
+
+void TestFrame::hostOnlyKeys_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    const QString appDir = QCoreApplication::applicationDirPath();
+    QTest::newRow("OfficeType") << "OfficeType" << QString();
+    QTest::newRow("imageLib") << "imageLib" << appDir + "/imageLib/";
+    QTest::newRow("experiment") << "experiment" << appDir + "/experiment/";
+}
+
+void TestFrame::hostOnlyKeys()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    ZBFrame plain;
+    QVERIFY(!plain.getParameters(key).isValid());
+
+    ExampleFrame frame;
+    const QVariant value = frame.getParameters(key);
+    QCOMPARE(value.userType(), int(QMetaType::QString));
+    QCOMPARE(value.toString(), expected);
+    frame.setParameters(key, QStringLiteral("ppt"));
+    QCOMPARE(frame.getParameters(key).toString(), QStringLiteral("ppt"));
+}
+
 void TestFrame::keysAreCaseSensitive()
 {
     ExampleFrame frame;
@@ -256,6 +320,12 @@ void TestFrame::qobjectCastBothWays()
     QVERIFY(object->qt_metacast("ZBFrame"));
     QObject other;
     QVERIFY(!qobject_cast<IZBFrame *>(&other));
+
+    // The host window travels as QObject* (canvas changes, capture tools).
+    ExampleApplication app;
+    QObject *window = app.windowDelegate();
+    QCOMPARE(qobject_cast<ZBWindowDelegate *>(window), static_cast<ZBWindowDelegate *>(app.windowDelegate()));
+    QVERIFY(!qobject_cast<ZBWindowDelegate *>(object));
 }
 
 void TestFrame::temporaryFolderRemoval_data()
@@ -303,6 +373,108 @@ void TestFrame::temporaryFolderRemoval()
         QVERIFY(QFileInfo::exists(tempRoot + "/a/b/keep.txt"));
     if (!appName.isEmpty() && appName != ".." && appName != "a/b")
         QCOMPARE(!QFileInfo::exists(target), removed);
+}
+
+void TestFrame::hostMetaTypesRegistered_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    for (const char *name : {"IZBCanvas*", "QVector<IZBCanvas*>", "IZBSlide*", "QVector<IZBSlide*>",
+                             "IZBPresentation*", "IZBPrimitiveItem*", "QVector< IZBPrimitiveItem* >",
+                             "QLabel*", "QPixmap*", "ZBEditProperty", "ZBPropertyRange"})
+        QTest::newRow(name) << QByteArray(name);
+}
+
+void TestFrame::hostMetaTypesRegistered()
+{
+    QFETCH(QByteArray, name);
+    ZBFrame frame;
+    QVERIFY(QMetaType::type(name.constData()) != QMetaType::UnknownType);
+}
+
+void TestFrame::hostPointersTravelQueuedAndInVariants()
+{
+    ExampleApplication app;
+    ExampleFrame *frame = app.frame();
+    IZBCanvas *canvas = app.canvas();
+
+    QVector<IZBCanvas *> received;
+    QObject *receivedWindow = nullptr;
+    QObject receiver;
+    connect(frame, &ZBFrame::sigChangeCanvases, &receiver, [&](QVector<IZBCanvas *> canvases, QObject *obj) {
+        received = canvases;
+        receivedWindow = obj;
+    }, Qt::QueuedConnection);
+    emit frame->sigChangeCanvases({canvas}, app.windowDelegate());
+    QVERIFY(received.isEmpty());
+    QTRY_COMPARE(received, QVector<IZBCanvas *>{canvas});
+    QCOMPARE(receivedWindow, static_cast<QObject *>(app.windowDelegate()));
+
+    // Receivers walk the vectors without knowing their element type.
+    const QVariant canvases = QVariant::fromValue(QVector<IZBCanvas *>{canvas, canvas});
+    QVERIFY(canvases.canConvert<QVariantList>());
+    QCOMPARE(canvases.value<QSequentialIterable>().size(), 2);
+    QCOMPARE(canvases.value<QSequentialIterable>().at(0).value<IZBCanvas *>(), canvas);
+    const QVariant items(QMetaType::type("QVector< IZBPrimitiveItem* >"), nullptr);
+    QVERIFY(items.canConvert<QVariantList>());
+}
+
+void TestFrame::exampleSlideDrawsItsThumbnail()
+{
+    ExampleSlide slide(QStringLiteral("slide-1"), QColor("#213faf"));
+    IZBSlide *iface = &slide;
+    QVERIFY(!iface->getParameters("Thumbnail").value<QPixmap *>());
+
+    QLabel label;
+    QPixmap pixmap(200, 113);
+    pixmap.fill(Qt::red);
+    iface->setParameters("IconLabel", QVariant::fromValue<QLabel *>(&label));
+    iface->setParameters("Thumbnail", QVariant::fromValue(&pixmap));
+    QCOMPARE(pixmap.size(), QSize(200, 113));
+    QCOMPARE(pixmap.toImage().pixelColor(1, 1), QColor("#213faf"));
+    // The strip reads the pixmap back when a row takes the slide over.
+    QCOMPARE(iface->getParameters("Thumbnail").value<QPixmap *>(), &pixmap);
+    QCOMPARE(iface->getParameters("ID").toString(), QStringLiteral("slide-1"));
+
+    iface->setParameters("BackColor", QStringLiteral("#e3e3e3"));
+    QCOMPARE(pixmap.toImage().pixelColor(1, 1), QColor("#e3e3e3"));
+}
+
+void TestFrame::examplePresentationEdits()
+{
+    ExamplePresentation presentation(4);
+    IZBPresentation *iface = &presentation;
+    QCOMPARE(presentation.slideIds(), QStringList({"slide-1", "slide-2", "slide-3", "slide-4"}));
+    QVERIFY(!iface->getSlide(4));
+    QVERIFY(!iface->getSlide(-1));
+
+    // A deleted slide stays readable: widgets may still hold it.
+    IZBSlide *second = iface->getSlide(1);
+    iface->deleteSlides({second});
+    QCOMPARE(presentation.slideIds(), QStringList({"slide-1", "slide-3", "slide-4"}));
+    QCOMPARE(second->getParameters("ID").toString(), QStringLiteral("slide-2"));
+
+    const QVector<IZBSlide *> top = iface->pasteSlides(nullptr, {second});
+    QCOMPARE(top.size(), 1);
+    QCOMPARE(iface->getSlide(0), top.first());
+    QCOMPARE(top.first()->getParameters("BackColor"), second->getParameters("BackColor"));
+    const QVector<IZBSlide *> after = iface->pasteSlides(iface->getSlide(3), {iface->getSlide(1), iface->getSlide(2)});
+    QCOMPARE(presentation.slideIds(), QStringList({"slide-5", "slide-1", "slide-3", "slide-4", "slide-6", "slide-7"}));
+    QCOMPARE(after, QVector<IZBSlide *>({iface->getSlide(4), iface->getSlide(5)}));
+
+    iface->updateSlidesZOrder({iface->getSlide(0)}, iface->getSlide(0), iface->getSlide(2));
+    QCOMPARE(presentation.slideIds(), QStringList({"slide-1", "slide-3", "slide-5", "slide-4", "slide-6", "slide-7"}));
+    iface->updateSlidesZOrder({iface->getSlide(5)}, iface->getSlide(5), nullptr);
+    QCOMPARE(presentation.slideIds(), QStringList({"slide-7", "slide-1", "slide-3", "slide-5", "slide-4", "slide-6"}));
+
+    iface->updateSlides({iface->getSlide(0), iface->getSlide(1)},
+                        {{"ID", QVariantList{"slide-7", "slide-1"}}, {"BackColor", QVariantList{"#000000", "#ffffff"}}});
+    QCOMPARE(iface->getSlide(0)->getParameters("BackColor").toString(), QStringLiteral("#000000"));
+    QCOMPARE(iface->getSlide(1)->getParameters("BackColor").toString(), QStringLiteral("#ffffff"));
+
+    IZBSlide *kept = iface->getSlide(0);
+    iface->fileNew({});
+    QCOMPARE(iface->getSlideCount(), 1);
+    QCOMPARE(kept->getParameters("ID").toString(), QStringLiteral("slide-7"));
 }
 
 void TestFrame::firstStartWritesDefaults()

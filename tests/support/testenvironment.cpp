@@ -2,10 +2,23 @@
 
 #include <QDir>
 
+namespace {
+
+void restoreVariable(const char *name, bool wasSet, const QByteArray &value)
+{
+    if (wasSet)
+        qputenv(name, value);
+    else
+        qunsetenv(name);
+}
+
+} // namespace
+
 TestEnvironment::TestEnvironment()
     : m_oldAllUsers(qgetenv("ALLUSERSPROFILE"))
     , m_oldTemp(qgetenv("TMPDIR"))
     , m_hadAllUsers(qEnvironmentVariableIsSet("ALLUSERSPROFILE"))
+    , m_hadTemp(qEnvironmentVariableIsSet("TMPDIR"))
 {
     QDir().mkpath(allUsers());
     QDir().mkpath(temp());
@@ -15,9 +28,6 @@ TestEnvironment::TestEnvironment()
 
 TestEnvironment::~TestEnvironment()
 {
-    if (m_hadAllUsers)
-        qputenv("ALLUSERSPROFILE", m_oldAllUsers);
-    else
-        qunsetenv("ALLUSERSPROFILE");
-    qputenv("TMPDIR", m_oldTemp);
+    restoreVariable("ALLUSERSPROFILE", m_hadAllUsers, m_oldAllUsers);
+    restoreVariable("TMPDIR", m_hadTemp, m_oldTemp);
 }

@@ -21,6 +21,7 @@ private:
     QByteArray m_oldAllUsers;
     QByteArray m_oldTemp;
     bool m_hadAllUsers;
+    bool m_hadTemp;
 };
 
 #endif

@@ -88,6 +88,7 @@ void TestToolbarEndToEnd::cleanup()
 {
     m_window.reset();
     m_bar = nullptr;
+    ZBFrame::m_pIApp = nullptr;
     m_app.reset();
     m_dir.reset();
 }

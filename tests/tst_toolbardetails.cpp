@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -629,7 +630,12 @@ void TestToolbarDetails::dragOffDeletesLater()
     QFETCH(bool, dropBack);
 
     const QString path = m_host->copyDefaultLayout("Lumora");
+    // The labels are read in Chinese, so the rewrite shows whose they are.
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(PANELFORGE_TRANSLATION_DIR "/Lumora_zh_CN.qm")));
+    QCoreApplication::installTranslator(&translator);
     auto panel = makePanel(kTeaching);
+    QCoreApplication::removeTranslator(&translator);
     panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
     emit panel->sglDeletebutton(true);
@@ -672,6 +678,25 @@ void TestToolbarDetails::dragOffDeletesLater()
     QCOMPARE(layoutIds(*panel), expected);
     QCOMPARE(panel->buttonCount(), expected.size());
     QCOMPARE(writtenIds(path, kTeaching), expected);
+
+    // The teaching mode is now the root's last child. Each item carries the
+    // five keys alone: the default's "shrink" is gone, an empty group is
+    // written out, and the label is the one translated when it was read.
+    QCOMPARE(parse(path).documentElement().lastChildElement().attribute("value"), kTeaching);
+    const QStringList grouped = {kPen, kSelect, kRove};
+    const QList<QDomElement> items = writtenItems(path, kTeaching);
+    for (int i = 0; i < items.size(); ++i) {
+        const QDomElement &item = items.at(i);
+        const QString id = item.attribute("ID");
+        QCOMPARE(item.attributes().count(), 5);
+        QVERIFY(!item.hasAttribute("shrink"));
+        QVERIFY(item.hasAttribute("group"));
+        QCOMPARE(item.attribute("group"), grouped.contains(id) ? QStringLiteral("group0") : QString());
+        QCOMPARE(item.attribute("show"), QStringLiteral("1"));
+        QCOMPARE(item.attribute("tooltip"), translator.translate("QObject", id.toUtf8().constData()));
+        QVERIFY(item.attribute("tooltip") != id);
+    }
+    QCOMPARE(items.first().attribute("showIndex"), QStringLiteral("0"));
 }
 
 void TestToolbarDetails::numberButtonGoneWithItsIndexButton()

@@ -175,6 +175,7 @@ void TestToolbarLayout::embeddedDefaults()
     const QDomDocument doc = parse(StartupToolbarFile::defaultPathFor(appName));
     const QList<QDomElement> modes = modesOf(doc, mode);
     QCOMPARE(modes.size(), 1);
+    QCOMPARE(modes.first().attributes().count(), 1);
     const QList<QDomElement> items = itemsOf(modes.first());
     QCOMPARE(items.size(), ids.size());
     for (int i = 0; i < items.size(); ++i) {
@@ -196,6 +197,8 @@ void TestToolbarLayout::embeddedDefaults()
         QCOMPARE(item.hasAttribute("shrink"), i < shrinkCount);
         if (i < shrinkCount)
             QCOMPARE(item.attribute("shrink"), QStringLiteral("true"));
+        // Nothing beyond those.
+        QCOMPARE(item.attributes().count(), 4 + int(kGrouped.contains(id)) + int(i < shrinkCount));
     }
 
     // And as the reader hands it out when there is no user's copy.

@@ -165,6 +165,7 @@ private Q_SLOTS:
     void dropPlacedByCursorCell_data();
     void dropPlacedByCursorCell();
     void dropOpeningARowGrowsThePanel();
+    void droppedLetteredButtonFitsItsLabel();
     void malformedDropChangesNothing_data();
     void malformedDropChangesNothing();
     void dragOffDeletesLater_data();
@@ -546,6 +547,22 @@ void TestToolbarDetails::dropPlacedByCursorCell()
     QVERIFY(item.hasAttribute("group"));
     // The other modes are untouched.
     QCOMPARE(writtenIds(path, kCollapse).size(), 3);
+}
+
+void TestToolbarDetails::droppedLetteredButtonFitsItsLabel()
+{
+    QVERIFY(!m_host->copyDefaultLayout("Slatewise").isEmpty());
+    auto panel = makePanel(kTeaching, "Slatewise");
+    emit panel->sglDeletebutton(true);
+    // A long identifier without a translation: its label must be elided
+    // to the button it sits on, in the button's own font.
+    const QString id = QStringLiteral("ID_ITEM_INSERT_A_RATHER_LONG_COMMAND");
+    std::unique_ptr<QMimeData> mimeData(payloadMime(QStringLiteral("Drag-ListButton"), itemFor(id)));
+    QVERIFY(dropAt(panel.get(), mimeData.get(), QPoint(10, 10)));
+    ZBMoveButton *dropped = layoutButtons(*panel).at(1);
+    QCOMPARE(toolbarCommandId(dropped), id);
+    QVERIFY(dropped->text() != id);
+    QVERIFY(QFontMetrics(dropped->font()).horizontalAdvance(dropped->text()) <= dropped->width() - 2);
 }
 
 void TestToolbarDetails::dropOpeningARowGrowsThePanel()

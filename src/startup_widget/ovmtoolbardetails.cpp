@@ -138,8 +138,9 @@ ZBMoveButton *OVMToolbarDetails::addButtonFromItem(const QVariantMap &item, bool
 
     auto *button = new ZBMoveButton(this);
     button->setProperty("XMLData", item);
-    loadButtonIcon(id, button);
+    // Sized first: a lettered button elides its label to its own width.
     button->setFixedSize(m_cellSize);
+    loadButtonIcon(id, button);
     button->setAutoRaise(true);
     button->setToolTip(tooltip);
     if (m_strMode == kAnnotationMode)

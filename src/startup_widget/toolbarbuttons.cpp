@@ -44,12 +44,13 @@ void setLabel(QToolButton *button, const QString &text)
 void setTextUnderIcon(QToolButton *button, const QString &id, int fontHeight)
 {
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    setLabel(button, translated(id));
     QFont font = QApplication::font();
     // A frame without a font height keeps the application's size.
     if (fontHeight > 0)
         font.setPixelSize(fontHeight);
     button->setFont(font);
+    // Measured in the font it is shown in.
+    setLabel(button, translated(id));
 }
 
 }

@@ -440,6 +440,8 @@ void TestPenBoxPanel::comboBoxes()
     if (items.isEmpty()) {
         QVERIFY(qobject_cast<QFontComboBox *>(combo));
         QVERIFY(combo->styleSheet().contains(QStringLiteral("padding-left: 10px;")));
+        QVERIFY(combo->count() > 0);
+        QCOMPARE(combo->currentIndex(), 0);
     } else {
         QStringList texts;
         for (int i = 0; i < combo->count(); ++i) {

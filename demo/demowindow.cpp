@@ -70,8 +70,8 @@ void DemoWindow::showMainToolbar()
 
         m_penBox = new ZBPenBoxView(this);
         m_penBox->setIZBApplication(m_app);
-        m_penBox->init(ExamplePenBoxHost::initMap(m_app->frame()->getParameters(QStringLiteral("imageDir")).toString()));
         m_penHost = new ExamplePenBoxHost(m_mainToolbar, m_penBox, this);
+        m_penHost->initPenBox(ExamplePenBoxHost::initMap(m_app->frame()->getParameters(QStringLiteral("imageDir")).toString()));
         connect(m_penHost, &ExamplePenBoxHost::brushApplied, this,
                 [this](const QJsonObject &record) { logCommand(QStringLiteral("brush record"), QString(), record.toVariantMap()); });
     }

@@ -10,6 +10,8 @@
 namespace {
 
 const QString kPenBox = QStringLiteral("IDR_MAIN_TOOLBAR_PEN_BOX");
+const QString kCurBrush = QStringLiteral("CurBrush");
+const QString kStartPen = QStringLiteral("ID_ITEM_STROKE_SMOOTH");
 
 bool isPen(const QString &id)
 {
@@ -23,7 +25,13 @@ ExamplePenBoxHost::ExamplePenBoxHost(OVMMainToolbar *toolbar, ZBPenBoxView *penB
     : QObject(parent)
     , m_toolbar(toolbar)
     , m_penBox(penBox)
-    , m_strModule(QStringLiteral("ID_ITEM_STROKE_SMOOTH"))
+    // The box chooses no pen until it gets a record: without one, a first
+    // colour would belong to no pen.
+    , m_record{{kCurBrush, kStartPen},
+               {kStartPen, QJsonObject{{QStringLiteral("Color"), QStringLiteral("#333333")},
+                                       {QStringLiteral("Width"), 5},
+                                       {QStringLiteral("DashStyle"), 1}}}}
+    , m_strModule(kStartPen)
 {
     connect(toolbar, &OVMMainToolbar::signalClickButton, this, &ExamplePenBoxHost::onToolbarCommand);
     connect(penBox, &ZBPenBoxView::signalSetCurrentBrush, this, &ExamplePenBoxHost::onBrush);
@@ -65,11 +73,20 @@ QVariantMap ExamplePenBoxHost::initMap(const QString &imageDir)
             {QStringLiteral("LanguageList"), QStringList{QStringLiteral("zh_CN"), QStringLiteral("en_US")}}};
 }
 
+void ExamplePenBoxHost::initPenBox(const QVariantMap &params)
+{
+    m_textures = params.value(QStringLiteral("TextureList")).toList();
+    m_stamps = params.value(QStringLiteral("StampList")).toList();
+    if (m_penBox)
+        m_penBox->init(params);
+}
+
 void ExamplePenBoxHost::onToolbarCommand(const QString &id, const QVariantMap &anchor)
 {
     if (!m_penBox)
         return;
     if (isPen(id)) {
+        m_record.insert(kCurBrush, id);
         activatePen(id);
         return;
     }
@@ -78,8 +95,7 @@ void ExamplePenBoxHost::onToolbarCommand(const QString &id, const QVariantMap &a
     m_penBox->showPenbox({{QStringLiteral("TextureList"), m_textures},
                           {QStringLiteral("StampList"), m_stamps},
                           {QStringLiteral("DeviceLink"), true}});
-    if (!m_record.isEmpty())
-        m_penBox->setJsonObj(m_record);
+    m_penBox->setJsonObj(m_record);
     QScreen *screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
     m_penBox->move(placeBeside(anchor, m_penBox->sizeHint().expandedTo(m_penBox->size()), available));
@@ -92,7 +108,7 @@ void ExamplePenBoxHost::onBrush(const QJsonObject &record)
 {
     m_record = record;
     ++m_nRecords;
-    const QString pen = record.value(QStringLiteral("CurBrush")).toString();
+    const QString pen = record.value(kCurBrush).toString();
     if (!pen.isEmpty())
         activatePen(pen);
     emit brushApplied(record);

@@ -29,9 +29,15 @@ public:
     // under imageDir + "qml/", each list ending in the add entry.
     static QVariantMap initMap(const QString &imageDir);
 
+    // Builds the pen box from its init map and keeps the map's texture and
+    // stamp lists, which every opening hands back to the box.
+    void initPenBox(const QVariantMap &params);
+
     QJsonObject currentRecord() const { return m_record; }
     QString activeModule() const { return m_strModule; }
     int recordCount() const { return m_nRecords; }
+    QVariantList textures() const { return m_textures; }
+    QVariantList stamps() const { return m_stamps; }
 
 Q_SIGNALS:
     void brushApplied(const QJsonObject &record);

@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void cleanup();
 
     void pickReachesHostAndToolbarFollows();
+    void firstPickNamesTheStartPen();
+    void addedTextureKeepsTheBuiltInOnes();
+    void switchedPenOpensTheBox();
     void placementBesideTheButton_data();
     void placementBesideTheButton();
 
@@ -92,10 +96,10 @@ void TestPenBoxEndToEnd::init()
 
     m_penBox = std::make_unique<ZBPenBoxView>();
     m_penBox->setIZBApplication(app);
-    m_penBox->init({{QStringLiteral("TextureList"), m_images->textures()},
-                    {QStringLiteral("StampList"), m_images->stamps()},
-                    {QStringLiteral("LanguageList"), QStringList{QStringLiteral("zh_CN")}}});
     m_host = std::make_unique<ExamplePenBoxHost>(m_bar, m_penBox.get());
+    m_host->initPenBox({{QStringLiteral("TextureList"), m_images->textures()},
+                        {QStringLiteral("StampList"), m_images->stamps()},
+                        {QStringLiteral("LanguageList"), QStringList{QStringLiteral("zh_CN")}}});
 }
 
 void TestPenBoxEndToEnd::cleanup()
@@ -169,6 +173,66 @@ void TestPenBoxEndToEnd::pickReachesHostAndToolbarFollows()
     tap(penButton);
     QCOMPARE(commands.last().at(0).toString(), kPenBox);
     QVERIFY(m_penBox->isVisible());
+}
+
+void TestPenBoxEndToEnd::firstPickNamesTheStartPen()
+{
+    tap(toolbarButton(*m_bar, kPenBox));
+    QVERIFY(m_penBox->isVisible());
+    ZBPenBoxPanel *panel = m_penBox->findChild<ZBPenBoxPanel *>();
+    QVERIFY(panel);
+    // The box opens on the host's pen, so that a first colour has a pen to go to.
+    QVERIFY(controlWithId(panel->findFrameById(QStringLiteral("m_BtnFrame")), kSmooth)->isChecked());
+
+    controlWithId(panel->findFrameById(QStringLiteral("m_ColorFrame")), QStringLiteral("#eb4849"))->click();
+    const QJsonObject record = m_host->currentRecord();
+    QCOMPARE(record.value("CurBrush").toString(), kSmooth);
+    QVERIFY(!record.contains(QString()));
+    QCOMPARE(record.value(kSmooth).toObject().value("Color").toString(), QStringLiteral("#eb4849"));
+    QCOMPARE(m_host->activeModule(), kSmooth);
+}
+
+void TestPenBoxEndToEnd::addedTextureKeepsTheBuiltInOnes()
+{
+    QTemporaryDir pictures;
+    const QString source = pictures.filePath(QStringLiteral("sand.png"));
+    QVERIFY(PenBoxImages::writePicture(source, Qt::magenta));
+    m_penBox->setFileChooser([&](QWidget *) { return source; });
+    QSignalSpy lists(m_penBox.get(), &ZBPenBoxView::signalSetListTexture);
+
+    // Opening hands the box the host's lists; they must still hold the
+    // built-in pictures when the user adds one of their own.
+    tap(toolbarButton(*m_bar, kPenBox));
+    ZBPenBoxPanel *panel = m_penBox->findChild<ZBPenBoxPanel *>();
+    controlWithId(panel->findFrameById(QStringLiteral("m_BtnFrame")), QStringLiteral("ID_ITEM_STROKE_TEXTURE"))->click();
+    controlWithId(panel->findFrameById(QStringLiteral("m_TextureFrame")), m_images->addPath())->click();
+
+    QCOMPARE(lists.size(), 1);
+    QVariantList expected = m_images->textures(14, false);
+    const QString copy = m_fixture->app()->getFrame()->getParameters(QStringLiteral("configDir")).toString()
+        + QStringLiteral("texture/sand.png");
+    expected << PenBoxImages::entry(copy, QStringLiteral("down"))
+             << PenBoxImages::entry(m_images->addPath(), QStringLiteral("down"));
+    QCOMPARE(lists.first().at(0).toList(), expected);
+
+    // The host keeps the new list for the next opening.
+    m_penBox->hide();
+    tap(toolbarButton(*m_bar, kPenBox));
+    QCOMPARE(m_host->textures(), expected);
+}
+
+void TestPenBoxEndToEnd::switchedPenOpensTheBox()
+{
+    // The toolbar sends a pen's own identifier when it switches back to it.
+    const QString laser = QStringLiteral("ID_ITEM_STROKE_LASER");
+    emit m_bar->signalClickButton(laser, QVariantMap());
+    QCOMPARE(m_host->activeModule(), laser);
+    QVERIFY(!m_penBox->isVisible());
+
+    tap(toolbarButton(*m_bar, kPenBox));
+    ZBPenBoxPanel *panel = m_penBox->findChild<ZBPenBoxPanel *>();
+    QVERIFY(controlWithId(panel->findFrameById(QStringLiteral("m_BtnFrame")), laser)->isChecked());
+    QCOMPARE(m_host->currentRecord().value("CurBrush").toString(), laser);
 }
 
 void TestPenBoxEndToEnd::placementBesideTheButton_data()

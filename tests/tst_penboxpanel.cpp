@@ -71,6 +71,8 @@ private Q_SLOTS:
 
     void sizes_data();
     void sizes();
+    void circleBox_data();
+    void circleBox();
     void controlSizes_data();
     void controlSizes();
 
@@ -231,6 +233,31 @@ void TestPenBoxPanel::sizes()
     // The circle box of every preview.
     for (paintWidget *preview : panel->findChildren<paintWidget *>())
         QCOMPARE(preview->getParams().value(QStringLiteral("m_setIconSize")).toSize(), QSize(circle, circle));
+}
+
+void TestPenBoxPanel::circleBox_data()
+{
+    QTest::addColumn<int>("iconWidth");
+    QTest::addColumn<int>("circle");
+
+    QTest::newRow("32: the small box") << 32 << 30;
+    QTest::newRow("33: the large box") << 33 << 40;
+}
+
+void TestPenBoxPanel::circleBox()
+{
+    QFETCH(int, iconWidth);
+    QFETCH(int, circle);
+
+    QVariantMap spec = fixedSpec();
+    spec.insert(QStringLiteral("m_setIconSize"), QSize(iconWidth, iconWidth));
+    auto panel = makePanel(spec);
+    const QList<paintWidget *> previews = panel->findChildren<paintWidget *>();
+    QCOMPARE(previews.size(), 3);
+    for (paintWidget *preview : previews) {
+        QCOMPARE(preview->getParams().value(QStringLiteral("m_setIconSize")).toSize(), QSize(circle, circle));
+        QCOMPARE(preview->size(), QSize(iconWidth, iconWidth));
+    }
 }
 
 void TestPenBoxPanel::controlSizes_data()
@@ -440,6 +467,8 @@ void TestPenBoxPanel::comboBoxes()
     if (items.isEmpty()) {
         QVERIFY(qobject_cast<QFontComboBox *>(combo));
         QVERIFY(combo->styleSheet().contains(QStringLiteral("padding-left: 10px;")));
+        QVERIFY(combo->count() > 0);
+        QCOMPARE(combo->currentIndex(), 0);
     } else {
         QStringList texts;
         for (int i = 0; i < combo->count(); ++i) {

@@ -542,6 +542,9 @@ void ZBPenBoxPanel::createComboBoxFrame(QFrame *frame, QVariantMap spec)
                 fonts->setProperty("ID", item);
                 fonts->setStyleSheet(comboBoxStyle(f, m_setCircleColor, 10));
                 fonts->setFixedSize(4 * cw + 2, comboHeight);
+                // It starts on the application's font; like the others it
+                // starts on its first item.
+                fonts->setCurrentIndex(0);
                 combo = fonts;
             } else if (item == QLatin1String("HWPixelSize")) {
                 QStringList sizes;

@@ -1,5 +1,6 @@
 #include "pen_shape/zbpenboxpanel.h"
 
+#include "common/framesetting.h"
 #include "common/flowlayout.h"
 #include "common/toolbuttonicons.h"
 #include "panelforgelog.h"
@@ -477,7 +478,7 @@ void ZBPenBoxPanel::applyButtonText(QToolButton *button, const QString &frameId,
     const bool named = (frameId == kBtnFrame && m_setFrameLanguage == QLatin1String("zh_CN")) || frameId == kGestureFrame;
     if (!named)
         return;
-    const QString text = QObject::tr(qPrintable(item));
+    const QString text = PanelForge::identifierText(item);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setToolTip(text);
     // Measured in the font that the button's style sheet gives it.
@@ -926,7 +927,7 @@ void ZBPenBoxPanel::buttonChosen(const QString &frameName, const QString &id)
     if (frameName == kBtnFrame) {
         m_jsonBrush.insert(kCurBrush, id);
         if (m_pTitleLabel)
-            m_pTitleLabel->setText(QObject::tr(qPrintable(id)));
+            m_pTitleLabel->setText(PanelForge::identifierText(id));
         setBrushFromJson(id);
     } else if (frameName == kTextureFrame) {
         showSelectedDeleteButton(kTextureFrame, id);

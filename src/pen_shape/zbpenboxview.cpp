@@ -1,7 +1,7 @@
 #include "pen_shape/zbpenboxview.h"
 
+#include "common/framesetting.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 #include "pen_shape/zbpenboxpanel.h"
 
@@ -51,8 +51,7 @@ void ZBPenBoxView::setIZBApplication(IZBApplication *app)
 
 QVariant ZBPenBoxView::frameParameter(const QString &key) const
 {
-    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
-    return frame ? frame->getParameters(key) : QVariant();
+    return PanelForge::frameSetting(m_pIApp, key);
 }
 
 void ZBPenBoxView::init(const QVariantMap &params)

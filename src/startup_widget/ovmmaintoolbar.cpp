@@ -1,5 +1,6 @@
 #include "startup_widget/ovmmaintoolbar.h"
 
+#include "common/framesetting.h"
 #include "panelforgelog.h"
 #include "startup_widget/maintoolbargeometry.h"
 #include "startup_widget/ovmtoolbardetails.h"
@@ -49,7 +50,7 @@ void OVMMainToolbar::setIZBApplication(IZBApplication *app)
 
 QVariant OVMMainToolbar::frameParameter(const QString &key) const
 {
-    return ToolbarMetrics::frameSetting(m_pIApp, key);
+    return PanelForge::frameSetting(m_pIApp, key);
 }
 
 void OVMMainToolbar::initWidget()
@@ -175,7 +176,7 @@ void OVMMainToolbar::setBtnIcon(const QString &id, QToolButton *button)
 
 void OVMMainToolbar::retranslateButton(ZBMoveButton *button)
 {
-    ToolbarButtons::setLabel(button, ToolbarButtons::translated(ToolbarButtons::commandId(button)));
+    ToolbarButtons::setLabel(button, PanelForge::identifierText(ToolbarButtons::commandId(button)));
 }
 
 void OVMMainToolbar::retranslateUi()

@@ -1,5 +1,6 @@
 #include "startup_widget/ovmtoolbardetails.h"
 
+#include "common/framesetting.h"
 #include "common/flowlayout.h"
 #include "common/popupanchor.h"
 #include "panelforgelog.h"
@@ -78,7 +79,7 @@ void OVMToolbarDetails::setIZBApplication(IZBApplication *app)
 
 QVariant OVMToolbarDetails::frameParameter(const QString &key) const
 {
-    return ToolbarMetrics::frameSetting(m_pIApp, key);
+    return PanelForge::frameSetting(m_pIApp, key);
 }
 
 void OVMToolbarDetails::init()
@@ -372,7 +373,7 @@ void OVMToolbarDetails::retranslateUi()
             if (!pen.isEmpty())
                 id = pen;
         }
-        ToolbarButtons::setLabel(button, ToolbarButtons::translated(id));
+        ToolbarButtons::setLabel(button, PanelForge::identifierText(id));
         const QString subject = button->property("subjectId").toString();
         if (id == kSubject && !subject.isEmpty())
             setNewSubject(subject);
@@ -382,8 +383,8 @@ void OVMToolbarDetails::retranslateUi()
 void OVMToolbarDetails::setNewSubject(const QString &subjectId)
 {
     const bool chinese = frameParameter(QStringLiteral("frameLanguage")).toString() == QLatin1String("zh_CN");
-    const QString subject = ToolbarButtons::translated(subjectId);
-    const QString word = ToolbarButtons::translated(kSubject);
+    const QString subject = PanelForge::identifierText(subjectId);
+    const QString word = PanelForge::identifierText(kSubject);
     const QString label = chinese ? subject + word : subject + QLatin1Char(' ') + word;
     for (ZBMoveButton *button : buttonsWithId({kSubject})) {
         loadButtonIcon(subjectId, button);
@@ -440,7 +441,7 @@ void OVMToolbarDetails::slotScanButtonState_Pen(QString strCutModule, QString st
             button->setChecked(true);
             loadButtonIcon(strCutPenModule, button);
             button->setProperty("newPenName", strCutPenModule);
-            ToolbarButtons::setLabel(button, ToolbarButtons::translated(strCutPenModule));
+            ToolbarButtons::setLabel(button, PanelForge::identifierText(strCutPenModule));
         } else {
             button->setChecked(false);
         }

@@ -1,7 +1,7 @@
 #include "startuptoolbarfile.h"
 
+#include "common/framesetting.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 
 #include <QDomDocument>
@@ -82,9 +82,7 @@ StartupToolbarFile::StartupToolbarFile(const QString &configDir, const QString &
 
 StartupToolbarFile StartupToolbarFile::forApplication(IZBApplication *app, const QString &appName)
 {
-    IZBFrame *frame = app ? app->getFrame() : nullptr;
-    const QString configDir = frame ? frame->getParameters(QStringLiteral("configDir")).toString() : QString();
-    return StartupToolbarFile(configDir, appName);
+    return StartupToolbarFile(PanelForge::frameSetting(app, QStringLiteral("configDir")).toString(), appName);
 }
 
 QString StartupToolbarFile::userPath() const
@@ -191,7 +189,7 @@ QVariantMap StartupToolbarFile::itemMap(const QDomElement &item)
     map.insert(QStringLiteral("show"), item.attribute(QStringLiteral("show")));
     map.insert(QStringLiteral("ID"), id);
     map.insert(QStringLiteral("group"), item.attribute(QStringLiteral("group")));
-    map.insert(QStringLiteral("tooltip"), QObject::tr(id.toUtf8().constData()));
+    map.insert(QStringLiteral("tooltip"), PanelForge::identifierText(id));
     return map;
 }
 

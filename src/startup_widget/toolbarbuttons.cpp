@@ -1,5 +1,6 @@
 #include "startup_widget/toolbarbuttons.h"
 
+#include "common/framesetting.h"
 #include "common/toolbuttonicons.h"
 
 #include <QApplication>
@@ -17,10 +18,6 @@ QString commandId(const QObject *button)
     return button->property("XMLData").toMap().value(QStringLiteral("ID")).toString();
 }
 
-QString translated(const QString &id)
-{
-    return QObject::tr(id.toUtf8().constData());
-}
 
 QString iconPath(const QString &imageDir, const QString &id)
 {
@@ -50,7 +47,7 @@ void setTextUnderIcon(QToolButton *button, const QString &id, int fontHeight)
         font.setPixelSize(fontHeight);
     button->setFont(font);
     // Measured in the font it is shown in.
-    setLabel(button, translated(id));
+    setLabel(button, PanelForge::identifierText(id));
 }
 
 }

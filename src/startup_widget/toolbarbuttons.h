@@ -15,10 +15,6 @@ namespace ToolbarButtons {
 // The "ID" of the button's "XMLData" map; empty for anything else.
 QString commandId(const QObject *button);
 
-// The visible text of an identifier: its translation in the context
-// "QObject", or the identifier itself.
-QString translated(const QString &id);
-
 // imageDir + "64_64/" + id + ".png".
 QString iconPath(const QString &imageDir, const QString &id);
 

@@ -17,8 +17,6 @@ struct ToolbarMetrics
 
     // "AppName", "frameFontHeight", "frameButtonSize", "frameButtonPlus".
     static ToolbarMetrics fromApplication(IZBApplication *app);
-    // One frame setting; invalid without an application or a frame.
-    static QVariant frameSetting(IZBApplication *app, const QString &key);
 
     bool isSlatewise() const;
     // The fixed size of every toolbar button. Slatewise adds 2 and

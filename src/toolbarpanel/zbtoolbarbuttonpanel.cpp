@@ -1,9 +1,9 @@
 #include "toolbarpanel/zbtoolbarbuttonpanel.h"
 
+#include "common/framesetting.h"
 #include "common/popupanchor.h"
 #include "common/toolbuttonicons.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 
 #include <QButtonGroup>
@@ -38,8 +38,7 @@ void ZBToolbarButtonPanel::setIZBApplication(IZBApplication *app)
 
 QVariant ZBToolbarButtonPanel::frameParameter(const QString &key) const
 {
-    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
-    return frame ? frame->getParameters(key) : QVariant();
+    return PanelForge::frameSetting(m_pIApp, key);
 }
 
 bool ZBToolbarButtonPanel::getInitParameters(QVariantMap spec)
@@ -215,7 +214,7 @@ void ZBToolbarButtonPanel::retranslateUi()
     const int count = qMin(all.size(), keys.size());
     for (int i = 0; i < count; ++i) {
         QToolButton *button = all.at(i);
-        const QString text = QObject::tr(keys.at(i).toLatin1().constData());
+        const QString text = PanelForge::identifierText(keys.at(i));
         button->setToolTip(text);
         // The style sheet's font size only takes effect on polish; measure
         // in the font the text is drawn with.

@@ -1,0 +1,21 @@
+#include "common/framesetting.h"
+
+#include "host/izbapplication.h"
+#include "host/izbframe.h"
+
+#include <QObject>
+
+namespace PanelForge {
+
+QVariant frameSetting(IZBApplication *app, const QString &key)
+{
+    IZBFrame *frame = app ? app->getFrame() : nullptr;
+    return frame ? frame->getParameters(key) : QVariant();
+}
+
+QString identifierText(const QString &id)
+{
+    return QObject::tr(id.toUtf8().constData());
+}
+
+}

@@ -1,5 +1,7 @@
 #include "demowindow.h"
 
+#include "demoregistry.h"
+
 #include "exampleapplication.h"
 #include "examplepenboxhost.h"
 #include "pen_shape/zbpenboxview.h"
@@ -45,8 +47,10 @@ DemoWindow::DemoWindow(ExampleApplication *app, QWidget *parent)
             [this](const QString &name, const QVariantMap &params) { logCommand(QStringLiteral("module manager"), name, params); });
 
     QMenu *widgets = menuBar()->addMenu(tr("&Widgets"));
-    widgets->addAction(tr("Main toolbar"), this, &DemoWindow::showMainToolbar);
-    widgets->addAction(tr("Pen box"), this, &DemoWindow::openPenBox);
+    for (const DemoEntry &entry : DemoRegistry::entries()) {
+        const auto open = entry.open;
+        widgets->addAction(entry.title, this, [this, open]() { open(*this); });
+    }
     resize(1280, 800);
 }
 

@@ -19,7 +19,10 @@ class DemoWindow : public QMainWindow
 public:
     explicit DemoWindow(ExampleApplication *app, QWidget *parent = nullptr);
 
+    ExampleApplication *app() const { return m_app; }
     void log(const QString &line);
+    // One line in the log for a command, request or record the host got.
+    void logCommand(const QString &source, const QString &id, const QVariantMap &params);
     // The floating main toolbar over the canvas, in teaching mode.
     void showMainToolbar();
     // Shows the tool tip of the toolbar's first command button, so a
@@ -29,8 +32,6 @@ public:
     void openPenBox();
 
 private:
-    void logCommand(const QString &source, const QString &id, const QVariantMap &params);
-
     ExampleApplication *m_app;
     QPlainTextEdit *m_log;
     QPointer<OVMMainToolbar> m_mainToolbar;

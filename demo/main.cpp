@@ -1,3 +1,4 @@
+#include "demoregistry.h"
 #include "demowindow.h"
 #include "exampleapplication.h"
 
@@ -7,6 +8,8 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -21,9 +24,19 @@ int main(int argc, char **argv)
                                 QStringLiteral("CODE"));
     QCommandLineOption edition(QStringLiteral("edition"), QStringLiteral("Lumora or Slatewise."), QStringLiteral("NAME"),
                                QStringLiteral("Lumora"));
-    QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open a widget at start: penbox."), QStringLiteral("WIDGET"));
+    QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open a widget at start: one of %1.").arg(DemoRegistry::keys().join(QStringLiteral(", "))),
+                            QStringLiteral("WIDGET"));
     parser.addOptions({screenshot, language, edition, open});
     parser.process(qapp);
+    const DemoEntry *openAtStart = nullptr;
+    if (parser.isSet(open)) {
+        openAtStart = DemoRegistry::find(parser.value(open));
+        if (!openAtStart) {
+            fprintf(stderr, "unknown widget \"%s\"; accepted: %s\n", qPrintable(parser.value(open)),
+                    qPrintable(DemoRegistry::keys().join(QStringLiteral(", "))));
+            return 2;
+        }
+    }
 
     // Linux has no all-users profile: the demo keeps its data per user.
     if (!qEnvironmentVariableIsSet("ALLUSERSPROFILE")) {
@@ -43,8 +56,10 @@ int main(int argc, char **argv)
     DemoWindow window(&app);
     window.showMaximized();
     QTimer::singleShot(300, &window, &DemoWindow::showMainToolbar);
-    if (parser.value(open) == QLatin1String("penbox"))
-        QTimer::singleShot(600, &window, &DemoWindow::openPenBox);
+    if (openAtStart) {
+        const auto openWidget = openAtStart->open;
+        QTimer::singleShot(600, &window, [&window, openWidget]() { openWidget(window); });
+    }
 
     if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);

@@ -1,0 +1,43 @@
+#ifndef DEMOREGISTRY_H
+#define DEMOREGISTRY_H
+
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class DemoWindow;
+
+// One widget the demo can open: its key for --open, its menu text and the
+// function that opens it in the demo's host window.
+struct DemoEntry
+{
+    QString key;
+    QString title;
+    std::function<void(DemoWindow &)> open;
+};
+
+// Each widget's demo lives in a file of its own and registers itself here,
+// so adding a widget to the demo touches no shared file:
+//
+//     static const DemoRegistration registration({"penbox", "Pen box", &openPenBox});
+class DemoRegistry
+{
+public:
+    // Sorted by title.
+    static QVector<DemoEntry> entries();
+    static const DemoEntry *find(const QString &key);
+    static QStringList keys();
+
+private:
+    friend class DemoRegistration;
+    static QVector<DemoEntry> &storage();
+};
+
+class DemoRegistration
+{
+public:
+    explicit DemoRegistration(DemoEntry entry);
+};
+
+#endif

@@ -1,0 +1,142 @@
+#include "platform/zbcanvasmemo.h"
+
+#include "platform/platformcalllog.h"
+#include "platform/zbcanvasmemoobject.h"
+#include "platform/zbcanvasmoduledata.h"
+#include "platform/zbpresentationmemo.h"
+
+#include <QGraphicsPathItem>
+#include <QMouseEvent>
+
+namespace {
+const QString kEraserItem = QStringLiteral("ID_ITEM_DELETE_ITEM");
+const QString kSmoothPenItem = QStringLiteral("ID_ITEM_STROKE_SMOOTH");
+constexpr int kDefaultEraserWidth = 20;
+}
+
+ZBCanvasMemo::ZBCanvasMemo(QWidget *parent)
+    : QGraphicsView(parent)
+    , m_canvas(new ZBCanvasMemoObject(this))
+    , m_moduleData(new ZBCanvasModuleData(this))
+{
+    PlatformCallLog::record(QStringLiteral("ZBCanvasMemo"));
+}
+
+void ZBCanvasMemo::initCanvas()
+{
+    PlatformCallLog::record(QStringLiteral("initCanvas"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setRenderHint(QPainter::Antialiasing);
+    setBackgroundBrush(Qt::white);
+    setSceneRect(QRectF(QPointF(0, 0), viewport()->size()));
+}
+
+ZBCanvas *ZBCanvasMemo::canvas() const
+{
+    return m_canvas;
+}
+
+QList<QGraphicsPathItem *> ZBCanvasMemo::strokes() const
+{
+    QList<QGraphicsPathItem *> result;
+    if (!scene())
+        return result;
+    const QList<QGraphicsItem *> items = scene()->items(Qt::AscendingOrder);
+    for (QGraphicsItem *item : items) {
+        if (auto *stroke = qgraphicsitem_cast<QGraphicsPathItem *>(item))
+            result << stroke;
+    }
+    return result;
+}
+
+void ZBCanvasMemo::showMemo(ZBPresentationMemo *memo)
+{
+    if (m_memo)
+        disconnect(m_memo, nullptr, this, nullptr);
+    m_stroke = nullptr;
+    m_memo = memo;
+    setScene(memo ? memo->page() : nullptr);
+    if (memo)
+        connect(memo, &ZBPresentationMemo::pageAboutToClear, this, [this]() { m_stroke = nullptr; });
+}
+
+bool ZBCanvasMemo::erasing() const
+{
+    return m_dispatcher.itemId() == kEraserItem;
+}
+
+void ZBCanvasMemo::beginStroke(const QPointF &at)
+{
+    QPainterPath path(at);
+    // A tap leaves a dot: the round caps of a line of no length.
+    path.lineTo(at);
+    m_stroke = scene()->addPath(path, m_moduleData->pen());
+}
+
+void ZBCanvasMemo::extendStroke(const QPointF &at)
+{
+    QPainterPath path = m_stroke->path();
+    path.lineTo(at);
+    m_stroke->setPath(path);
+}
+
+void ZBCanvasMemo::eraseAt(const QPointF &at)
+{
+    const int width = m_dispatcher.parameters().value(QStringLiteral("width"), kDefaultEraserWidth).toInt();
+    const qreal radius = qMax(1, width) / 2.0;
+    QPainterPath eraser;
+    eraser.addEllipse(at, radius, radius);
+    for (QGraphicsPathItem *stroke : strokes()) {
+        if (!stroke->collidesWithPath(eraser, Qt::IntersectsItemShape))
+            continue;
+        if (stroke == m_stroke)
+            m_stroke = nullptr;
+        delete stroke;
+    }
+}
+
+void ZBCanvasMemo::mousePressEvent(QMouseEvent *event)
+{
+    // The canvas keeps its presses, so they never drag the window around it.
+    event->accept();
+    if (event->button() != Qt::LeftButton || !scene())
+        return;
+    m_pointerDown = true;
+    const QPointF at = mapToScene(event->pos());
+    if (erasing())
+        eraseAt(at);
+    else if (m_dispatcher.itemId() == kSmoothPenItem)
+        beginStroke(at);
+}
+
+void ZBCanvasMemo::mouseMoveEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (!m_pointerDown || !scene())
+        return;
+    const QPointF at = mapToScene(event->pos());
+    if (erasing())
+        eraseAt(at);
+    else if (m_stroke)
+        extendStroke(at);
+}
+
+void ZBCanvasMemo::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_pointerDown && m_stroke)
+        extendStroke(mapToScene(event->pos()));
+    m_pointerDown = false;
+    m_stroke = nullptr;
+}
+
+void ZBCanvasMemo::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    setSceneRect(QRectF(QPointF(0, 0), viewport()->size()));
+}

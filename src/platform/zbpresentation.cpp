@@ -1,0 +1,6 @@
+#include "platform/zbpresentation.h"
+
+ZBPresentation::ZBPresentation(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -68,8 +68,27 @@ QImage drawLine(const QString &id, int size)
     return image;
 }
 
+// The memo's pen buttons show their colour; its background is plain paper.
+QImage drawMemoPicture(const QString &id, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    if (id == QLatin1String("ID_NOTE_DRAG")) {
+        image.fill(QColor("#fdf3c4"));
+        return image;
+    }
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(QLatin1Char('#') + id.section(QLatin1Char('_'), -1)));
+    p.drawEllipse(QRectF(size * 0.2, size * 0.2, size * 0.6, size * 0.6));
+    return image;
+}
+
 QImage render(const QString &id, const QString &iconName, int size)
 {
+    if (id == QLatin1String("ID_NOTE_DRAG") || id.startsWith(QLatin1String("ID_SMOOTHPEN_")))
+        return drawMemoPicture(id, size);
     if (id.startsWith(QLatin1String("line_")) || id.startsWith(QLatin1String("imaginary-line_")))
         return drawLine(id, size);
     const QString path = iconName.isEmpty() ? QString() : findIcon(iconName);

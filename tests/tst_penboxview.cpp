@@ -54,6 +54,8 @@ class TestPenBoxView : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // Some checks here read the library's debug lines, off by default.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("panelforge.debug=true")); }
     void init();
     void cleanup();
 

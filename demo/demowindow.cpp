@@ -51,7 +51,6 @@ DemoWindow::DemoWindow(ExampleApplication *app, QWidget *parent)
         const auto open = entry.open;
         widgets->addAction(entry.title, this, [this, open]() { open(*this); });
     }
-    resize(1280, 800);
 }
 
 void DemoWindow::logCommand(const QString &source, const QString &id, const QVariantMap &params)

@@ -9,7 +9,20 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cstdio>
+
+namespace {
+
+// Says which values an option takes, for a value it does not know.
+int refuse(const char *what, const QString &value, const QStringList &accepted)
+{
+    fprintf(stderr, "unknown %s \"%s\"; accepted: %s\n", what, qPrintable(value), qPrintable(accepted.join(QStringLiteral(", "))));
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -22,8 +35,9 @@ int main(int argc, char **argv)
                                   QStringLiteral("FILE"));
     QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Language code (default: the setting)."),
                                 QStringLiteral("CODE"));
-    QCommandLineOption edition(QStringLiteral("edition"), QStringLiteral("Lumora or Slatewise."), QStringLiteral("NAME"),
-                               QStringLiteral("Lumora"));
+    const QStringList editions = {QStringLiteral("Lumora"), QStringLiteral("Slatewise")};
+    QCommandLineOption edition(QStringLiteral("edition"), QStringLiteral("%1, in any letter case.").arg(editions.join(QStringLiteral(" or "))),
+                               QStringLiteral("NAME"), editions.first());
     QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open a widget at start: one of %1.").arg(DemoRegistry::keys().join(QStringLiteral(", "))),
                             QStringLiteral("WIDGET"));
     parser.addOptions({screenshot, language, edition, open});
@@ -31,12 +45,14 @@ int main(int argc, char **argv)
     const DemoEntry *openAtStart = nullptr;
     if (parser.isSet(open)) {
         openAtStart = DemoRegistry::find(parser.value(open));
-        if (!openAtStart) {
-            fprintf(stderr, "unknown widget \"%s\"; accepted: %s\n", qPrintable(parser.value(open)),
-                    qPrintable(DemoRegistry::keys().join(QStringLiteral(", "))));
-            return 2;
-        }
+        if (!openAtStart)
+            return refuse("widget", parser.value(open), DemoRegistry::keys());
     }
+    const auto chosenEdition = std::find_if(editions.cbegin(), editions.cend(), [&](const QString &name) {
+        return name.compare(parser.value(edition), Qt::CaseInsensitive) == 0;
+    });
+    if (chosenEdition == editions.cend())
+        return refuse("edition", parser.value(edition), editions);
 
     // Linux has no all-users profile: the demo keeps its data per user.
     if (!qEnvironmentVariableIsSet("ALLUSERSPROFILE")) {
@@ -45,7 +61,7 @@ int main(int argc, char **argv)
         qputenv("ALLUSERSPROFILE", data.toLocal8Bit());
     }
 
-    ExampleApplication app(parser.value(edition));
+    ExampleApplication app(*chosenEdition);
     ZBFrame::m_pIApp = &app;
     ExampleFrame *frame = app.frame();
     frame->setTranslationDir(QStringLiteral(PANELFORGE_TRANSLATION_DIR));
@@ -54,6 +70,10 @@ int main(int argc, char **argv)
                                            : frame->getParameters(QStringLiteral("frameLanguage")).toString());
 
     DemoWindow window(&app);
+    // The whole free area of the screen it opens on; a window manager that
+    // knows better maximizes it.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     QTimer::singleShot(300, &window, &DemoWindow::showMainToolbar);
     if (openAtStart) {

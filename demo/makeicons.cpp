@@ -1,5 +1,8 @@
 // Draws the demo's image folder: one picture per command identifier from
-// the icon theme, or a drawn badge where the table names no icon.
+// the icon theme, a gallery picture of our own, or a drawn badge where the
+// table names no icon.
+#include "drawnpictures.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextStream>
 
@@ -91,6 +95,10 @@ QImage render(const QString &id, const QString &iconName, int size)
         return drawMemoPicture(id, size);
     if (id.startsWith(QLatin1String("line_")) || id.startsWith(QLatin1String("imaginary-line_")))
         return drawLine(id, size);
+    if (iconName.startsWith(QLatin1Char('@'))) {
+        static const QRegularExpression number(QStringLiteral("(\\d+)$"));
+        return drawGalleryPicture(iconName.mid(1), number.match(id).captured(1).toInt(), size);
+    }
     const QString path = iconName.isEmpty() ? QString() : findIcon(iconName);
     if (path.isEmpty())
         return drawBadge(id, size);
@@ -118,12 +126,12 @@ int main(int argc, char **argv)
         return 1;
     }
     const QDir out(args.at(2));
-    const QList<QPair<QString, int>> folders = {{QStringLiteral("64_64"), 64}, {QStringLiteral("other"), 32}, {QStringLiteral("qml"), 32}};
+    // The galleries show their pictures from "qml" at up to 38 pixels.
+    const QList<QPair<QString, int>> folders = {{QStringLiteral("64_64"), 64}, {QStringLiteral("other"), 32}, {QStringLiteral("qml"), 64}};
     for (const auto &folder : folders)
         out.mkpath(folder.first);
 
     QTextStream in(&table);
-    int count = 0;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
@@ -132,11 +140,18 @@ int main(int argc, char **argv)
         const QString id = fields.value(0);
         const QString icon = fields.value(1);
         for (const auto &folder : folders) {
-            if (!render(id, icon, folder.second).save(out.filePath(folder.first + QLatin1Char('/') + id + QStringLiteral(".png"))))
+            const QImage image = render(id, icon, folder.second);
+            if (image.isNull() || !image.save(out.filePath(folder.first + QLatin1Char('/') + id + QStringLiteral(".png"))))
                 return 1;
         }
-        ++count;
     }
-    QTextStream(stdout) << "drew " << count << " pictures per folder into " << out.path() << "\n";
+    QFile licence(out.filePath(QStringLiteral("LICENSE")));
+    if (!licence.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 1;
+    QTextStream(&licence) << "The pictures in this folder were made by panelforge-makeicons from " << args.at(1) << ".\n"
+                          << "Those it draws itself (the texture, stamp and gesture galleries, the badges and the\n"
+                          << "line styles) are dedicated to the public domain under CC0 1.0:\n"
+                          << "https://creativecommons.org/publicdomain/zero/1.0/\n"
+                          << "Those rendered from the Breeze icon theme keep that theme's licence, LGPL-3.0-or-later.\n";
     return 0;
 }

@@ -1,3 +1,5 @@
 #include "panelforgelog.h"
 
-Q_LOGGING_CATEGORY(lcPanelForge, "panelforge")
+// Below warnings the lines are for developers: a host or a user turns them
+// on with QT_LOGGING_RULES="panelforge.debug=true".
+Q_LOGGING_CATEGORY(lcPanelForge, "panelforge", QtWarningMsg)

@@ -5,8 +5,8 @@
 
 #include <QLoggingCategory>
 
-// Every debug line of the library goes through this category
-// ("panelforge"), so a host can silence it with QT_LOGGING_RULES.
+// Every line the library logs goes through this category ("panelforge");
+// only warnings and above are on unless QT_LOGGING_RULES turns more on.
 PANELFORGE_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcPanelForge)
 
 #endif

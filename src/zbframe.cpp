@@ -301,25 +301,34 @@ bool ZBFrame::isPlainLanguageCode(const QString &lang)
 void ZBFrame::switchQM(const QString &lang)
 {
     qCDebug(lcPanelForge) << "switchQM:" << lang << "m_strTranslator:" << m_strTranslator;
+    // The code comes from the settings file and becomes part of a file
+    // name: one that could reach outside the folder is never looked up.
+    if (!isPlainLanguageCode(lang)) {
+        qCWarning(lcPanelForge) << "switchQM: refused the language code" << lang;
+        return;
+    }
     const QString appName = getParameters(QStringLiteral("AppName")).toString();
-    QString appFile;
-    QString qtFile;
-    if (lang.compare(QLatin1String("en_US"), Qt::CaseInsensitive) == 0) {
+    const bool english = lang.compare(QLatin1String("en_US"), Qt::CaseInsensitive) == 0;
+    if (!english && !m_pAppTranslator->load(appName + QLatin1Char('_') + lang + QStringLiteral(".qm"), m_strTranslator)) {
+        // Without its files a language would show the bare identifiers:
+        // English reads better. Said once per code, not on every switch.
+        if (!m_fallbackLanguages.contains(lang)) {
+            m_fallbackLanguages.insert(lang);
+            qCWarning(lcPanelForge) << "switchQM: no translation for" << lang << "in" << m_strTranslator
+                                    << "- using en_US";
+        }
+        switchQM(QStringLiteral("en_US"));
+        return;
+    }
+    if (english) {
         m_strLanguage = QStringLiteral("en");
-        appFile = appName + QStringLiteral("_en_US.qm");
-        qtFile = QStringLiteral("qt_en.qm");
+        // A failed load leaves the translator empty, which changes no text.
+        m_pAppTranslator->load(appName + QStringLiteral("_en_US.qm"), m_strTranslator);
+        m_pQtTranslator->load(QStringLiteral("qt_en.qm"), m_strTranslator);
     } else {
         m_strLanguage = lang;
-        // The code comes from the settings file and becomes a file name: a
-        // code that is not plain is a language without files.
-        if (isPlainLanguageCode(lang)) {
-            appFile = appName + QLatin1Char('_') + lang + QStringLiteral(".qm");
-            qtFile = QStringLiteral("qt_") + lang + QStringLiteral(".qm");
-        }
+        m_pQtTranslator->load(QStringLiteral("qt_") + lang + QStringLiteral(".qm"), m_strTranslator);
     }
-    // A failed load leaves the translator empty, which changes no text.
-    m_pAppTranslator->load(appFile, m_strTranslator);
-    m_pQtTranslator->load(qtFile, m_strTranslator);
     installTranslators();
 }
 

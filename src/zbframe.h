@@ -7,6 +7,7 @@
 #include <QFileSystemWatcher>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QVariant>
@@ -99,6 +100,9 @@ protected:
 private:
     void removeTemporaryFolder();
     void installTranslators();
+
+    // Codes already reported as falling back to English.
+    QSet<QString> m_fallbackLanguages;
 };
 
 #endif

@@ -95,6 +95,7 @@ private Q_SLOTS:
 
     void switchQMChoosesFiles_data();
     void switchQMChoosesFiles();
+    void fallbackIsReportedOncePerCode();
     void switchingLanguageChangesTr();
 };
 
@@ -632,14 +633,19 @@ void TestFrame::switchQMChoosesFiles_data()
     QTest::addColumn<QString>("qtFile");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("language");
-    QTest::newRow("en_US") << "en_US" << "Lumora_en_US.qm" << "" << "Next Page" << "en";
-    QTest::newRow("EN_us") << "EN_us" << "Lumora_en_US.qm" << "" << "Next Page" << "en";
-    QTest::newRow("qt_en wins") << "en_us" << "Lumora_en_US.qm" << "qt_en.qm" << "下一页" << "en";
-    QTest::newRow("zh_CN app") << "zh_CN" << "Lumora_zh_CN.qm" << "" << "Next Page" << "zh_CN";
-    QTest::newRow("zh_CN qt") << "zh_CN" << "" << "qt_zh_CN.qm" << "下一页" << "zh_CN";
-    QTest::newRow("no files") << "fr" << "" << "" << "ID_SLIDE_NEXT" << "fr";
-    QTest::newRow("trailing newline") << "en_GB\n" << "" << "" << "ID_SLIDE_NEXT" << "en_GB\n";
-    QTest::newRow("not plain") << "x/../../Lumora_en_US" << "" << "" << "ID_SLIDE_NEXT" << "x/../../Lumora_en_US";
+    QTest::addColumn<QString>("warning");
+    const QString fallback = QStringLiteral("no translation for");
+    const QString refused = QStringLiteral("refused the language code");
+    QTest::newRow("en_US") << "en_US" << "Lumora_en_US.qm" << "" << "Next Page" << "en" << "";
+    QTest::newRow("EN_us") << "EN_us" << "Lumora_en_US.qm" << "" << "Next Page" << "en" << "";
+    QTest::newRow("qt_en wins") << "en_us" << "Lumora_en_US.qm" << "qt_en.qm" << "下一页" << "en" << "";
+    QTest::newRow("zh_CN app") << "zh_CN" << "Lumora_zh_CN.qm" << "" << "Next Page" << "zh_CN" << "";
+    QTest::newRow("zh_CN qt wins") << "zh_CN" << "Lumora_zh_CN.qm" << "qt_zh_CN.qm" << "下一页" << "zh_CN" << "";
+    QTest::newRow("no files: English") << "fr_FR" << "Lumora_en_US.qm" << "" << "Next Page" << "en" << fallback;
+    QTest::newRow("toolkit file only: English") << "zh_CN" << "Lumora_en_US.qm" << "qt_zh_CN.qm" << "Next Page" << "en" << fallback;
+    QTest::newRow("no files, no English") << "fr" << "" << "" << "ID_SLIDE_NEXT" << "en" << fallback;
+    QTest::newRow("trailing newline") << "en_GB\n" << "Lumora_en_US.qm" << "" << "ID_SLIDE_NEXT" << "" << refused;
+    QTest::newRow("not plain") << "x/../../Lumora_en_US" << "Lumora_en_US.qm" << "" << "ID_SLIDE_NEXT" << "" << refused;
 }
 
 void TestFrame::switchQMChoosesFiles()
@@ -649,6 +655,7 @@ void TestFrame::switchQMChoosesFiles()
     QFETCH(QString, qtFile);
     QFETCH(QString, expected);
     QFETCH(QString, language);
+    QFETCH(QString, warning);
 
     QTemporaryDir dir;
     const QString sub = dir.path() + "/qm";
@@ -665,9 +672,49 @@ void TestFrame::switchQMChoosesFiles()
 
     ExampleFrame frame;
     frame.setTranslationDir(sub);
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
     frame.switchQM(lang);
     QCOMPARE(frame.language(), language);
     QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), expected);
+}
+
+namespace {
+
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        g_warnings << message;
+}
+
+} // namespace
+
+void TestFrame::fallbackIsReportedOncePerCode()
+{
+    ExampleFrame frame;
+    frame.setTranslationDir(QStringLiteral(PANELFORGE_TRANSLATION_DIR));
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    frame.switchQM("fr_FR");
+    const QString fallback = QObject::tr("ID_SLIDE_NEXT");
+    frame.switchQM("zh_CN");
+    const QString chinese = QObject::tr("ID_SLIDE_NEXT");
+    frame.switchQM("fr_FR");
+    frame.switchQM("de");
+    frame.switchQM("../translations/Lumora_zh_CN");
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(fallback, QStringLiteral("Next Page"));
+    QCOMPARE(chinese, QStringLiteral("下一页"));
+    QCOMPARE(g_warnings.size(), 3);
+    QVERIFY(g_warnings.at(0).contains("\"fr_FR\""));
+    QVERIFY(g_warnings.at(1).contains("\"de\""));
+    QVERIFY(g_warnings.at(2).contains("refused"));
+    // The refused code changed nothing: English from "de" stays.
+    QCOMPARE(frame.language(), QStringLiteral("en"));
+    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("Next Page"));
 }
 
 void TestFrame::switchingLanguageChangesTr()
@@ -680,16 +727,17 @@ void TestFrame::switchingLanguageChangesTr()
     frame.switchQM("en_US");
     QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("Next Page"));
     frame.switchQM("zh_CN");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no translation for \"de\""));
     frame.switchQM("de");
-    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("ID_SLIDE_NEXT"));
+    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("Next Page"));
     {
         ExampleFrame second;
         second.setTranslationDir(QStringLiteral(PANELFORGE_TRANSLATION_DIR));
-        second.switchQM("en_US");
-        QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("Next Page"));
+        second.switchQM("zh_CN");
+        QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("下一页"));
     }
     // The destroyed frame's translators left the application with it.
-    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("ID_SLIDE_NEXT"));
+    QCOMPARE(QObject::tr("ID_SLIDE_NEXT"), QStringLiteral("Next Page"));
 }
 
 QTEST_MAIN(TestFrame)

@@ -1,4 +1,5 @@
 #include "exampleapplication.h"
+#include "debuglines.h"
 #include "penboxfixture.h"
 #include "pen_shape/zbpenboxpanel.h"
 #include "pen_shape/zbpenboxview.h"
@@ -230,6 +231,7 @@ void TestPenBoxView::editions_data()
 
 void TestPenBoxView::editions()
 {
+    const DebugLines debugLines;
     QFETCH(QString, appName);
     QFETCH(QVariant, shadowEffect);
     QFETCH(bool, card);
@@ -412,6 +414,7 @@ void TestPenBoxView::addStamp()
 
 void TestPenBoxView::sameNameTwice()
 {
+    const DebugLines debugLines;
     auto view = makeView();
     view->setJsonObj(QJsonObject{{"CurBrush", kTexturePen}});
     QString source = picture(QStringLiteral("sand.png"));
@@ -527,6 +530,7 @@ void TestPenBoxView::failedCopyAddsNothing_data()
 
 void TestPenBoxView::failedCopyAddsNothing()
 {
+    const DebugLines debugLines;
     QFETCH(QString, chosen);
 
     if (chosen == QLatin1String("<pictures>"))
@@ -569,6 +573,7 @@ void TestPenBoxView::chosenFileAlreadyInFolder()
 
 void TestPenBoxView::unknownKind()
 {
+    const DebugLines debugLines;
     auto view = makeView();
     bool asked = false;
     view->setFileChooser([&](QWidget *) {

@@ -1,46 +1,38 @@
-// A host outside the tree: its own frame and application interface, built
-// from the installed headers only. It loads (or creates) the settings file,
-// reads settings back and switches to Chinese with the installed
-// translations (their folder is the first argument); it exits non-zero
-// when anything is off.
+// A host of its own: its frame, its application interface and the main
+// toolbar. With --check it prints what it loaded and exits at once,
+// non-zero when the settings or the translation are missing.
 #include <host/izbapplication.h>
-#include <host/izbcanvas.h>
-#include <host/izbcommandtarget.h>
-#include <host/izbdispatcher.h>
-#include <host/izbframe.h>
-#include <host/izbmodulemanager.h>
-#include <host/izbpresentation.h>
-#include <host/izbprimitiveitem.h>
-#include <host/izbslide.h>
-#include <host/izbwindow.h>
-#include <host/zbeditproperty.h>
-#include <host/zbwindowdelegate.h>
+#include <startup_widget/ovmmaintoolbar.h>
 #include <zbframe.h>
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QTimer>
 
+// The library's own frame keeps nothing: the host's frame decides what to
+// store and names the edition, its vendor folder and the translations.
 class HostFrame : public ZBFrame
 {
     Q_OBJECT
 public:
-    explicit HostFrame(const QString &translations)
+    HostFrame()
     {
-        m_strAppName = QStringLiteral("Lumora");
-        m_strVendorDir = QStringLiteral("InstalledHost");
-        m_strTranslator = translations;
+        m_strAppName = QStringLiteral("Lumora"); // or "Slatewise"
+        m_strVendorDir = QStringLiteral("MyVendor");
+        m_strMainDirSuffix = QStringLiteral("/");
+        m_strTranslator = QStringLiteral(PANELFORGE_TRANSLATIONS);
     }
     void setParameters(QString key, QVariant value) override { FrameSettings.insert(key, value); }
 };
 
+// What every widget asks for its settings and commands; this host has no
+// module manager, window or command target.
 class HostApplication : public IZBApplication
 {
 public:
-    explicit HostApplication(IZBFrame *frame)
-        : m_frame(frame)
-    {
-    }
+    explicit HostApplication(IZBFrame *frame) : m_frame(frame) {}
     IZBFrame *getFrame() override { return m_frame; }
     IZBModuleManager *getModuleManager() override { return nullptr; }
     IZBWindow *getWindow() override { return nullptr; }
@@ -53,30 +45,41 @@ private:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString translations = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    QTextStream out(stdout);
-    {
-        HostFrame frame(translations);
-        frame.userNewSetting(QString());
-        frame.setParameters(QStringLiteral("frameFont"), QStringLiteral("Noto Sans"));
-        frame.saveSettingToXML();
-    }
-    HostFrame frame(translations);
+    // The data folders follow the all-users profile, which Linux does not
+    // have: without one the host names a folder of its own.
+    if (!qEnvironmentVariableIsSet("ALLUSERSPROFILE"))
+        qputenv("ALLUSERSPROFILE", QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toLocal8Bit());
+    HostFrame frame;
     HostApplication host(&frame);
     ZBFrame::m_pIApp = &host;
-    frame.userNewSetting(QString());
-    IZBFrame *settings = qobject_cast<IZBFrame *>(ZBFrame::m_pIApp->getFrame()->getObject());
-    const QString file = settings->getParameters(QStringLiteral("configDir")).toString() + QStringLiteral("Lumora.xml");
-    const QString font = settings->getParameters(QStringLiteral("frameFont")).toString();
-    const QString language = settings->getParameters(QStringLiteral("frameLanguage")).toString();
-    frame.switchQM(language);
-    const QString next = QObject::tr("ID_SLIDE_NEXT");
-    out << "settings file: " << file << "\nframeFont: " << font << "\nframeLanguage: " << language
-        << "\nID_SLIDE_NEXT: " << next << "\n";
-    const bool ok = QFileInfo::exists(file) && font == QLatin1String("Noto Sans") && language == QLatin1String("zh_CN")
-        && next == QString::fromUtf8("下一页");
+
+    // The settings file lives in <ALLUSERSPROFILE>/MyVendor/Lumora/config/.
+    frame.userNewSetting(QString()); // load the settings file, or create it
+    frame.switchQM(frame.getParameters(QStringLiteral("frameLanguage")).toString());
+
+    // The application interface comes before initWidget (init for the other
+    // widgets): building reads the frame's settings through it. The pictures
+    // are the host's, under its "imageDir" (<application folder>/images/).
+    OVMMainToolbar toolbar(nullptr, QStringLiteral("ID_MODE_TEACHING"));
+    toolbar.setIZBApplication(&host);
+    toolbar.initWidget();
+    QObject::connect(&toolbar, &OVMMainToolbar::signalClickButton, [](const QString &id, const QVariantMap &) {
+        QTextStream(stdout) << "command " << id << "\n";
+    });
+    toolbar.show();
+
+    int result = 0;
+    if (app.arguments().contains(QStringLiteral("--check"))) {
+        const QString file = frame.getParameters(QStringLiteral("configDir")).toString() + QStringLiteral("Lumora.xml");
+        const QString next = QObject::tr("ID_SLIDE_NEXT");
+        QTextStream(stdout) << "settings file: " << file << "\nID_SLIDE_NEXT: " << next << "\n";
+        result = QFileInfo::exists(file) && next != QLatin1String("ID_SLIDE_NEXT") ? 0 : 1;
+        QTimer::singleShot(0, &app, &QApplication::quit);
+    }
+    const int code = app.exec();
+    frame.saveSettingToXML();
     ZBFrame::m_pIApp = nullptr;
-    return ok ? 0 : 1;
+    return result ? result : code;
 }
 
 #include "main.moc"

@@ -1,0 +1,17 @@
+#ifndef DEBUGLINES_H
+#define DEBUGLINES_H
+
+#include <QLoggingCategory>
+
+// Turns the library's debug lines on for one test's scope, for a check
+// that reads one; they are off by default.
+class DebugLines
+{
+public:
+    DebugLines() { QLoggingCategory::setFilterRules(QStringLiteral("panelforge.debug=true")); }
+    ~DebugLines() { QLoggingCategory::setFilterRules(QString()); }
+    DebugLines(const DebugLines &) = delete;
+    DebugLines &operator=(const DebugLines &) = delete;
+};
+
+#endif

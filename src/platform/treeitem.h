@@ -20,7 +20,9 @@ class PANELFORGE_EXPORT TreeItem : public QObject
     Q_OBJECT
 public:
     QVariant data(const QString &key) const;
-    // 1 when the value changed, 0 when the item held it already.
+    // 1 when the value changed, 0 when the item held it already. The keys
+    // that place a record ("activeItem", "activeMode", "playnumber") follow
+    // the model's operations; writing them here does not move the record.
     int setData(const QString &key, const QVariant &value);
     QVariantMap getAllData() const { return m_itemData; }
 

@@ -7,6 +7,7 @@ ExampleApplication::ExampleApplication(const QString &appName)
     , m_window(&m_canvas)
 {
     m_defaultCanvasWidget.resize(1280, 720);
+    m_defaultCanvasWidget.setCanvas(&m_canvas);
 }
 
 void ExampleApplication::setCanvasWidget(QWidget *widget)

@@ -3,6 +3,7 @@
 
 #include "examplecanvas.h"
 #include "exampleframe.h"
+#include "exampleslideview.h"
 #include "examplepresentation.h"
 #include "examplewindowdelegate.h"
 #include "host/izbapplication.h"
@@ -40,7 +41,7 @@ private:
     RecordingCommandTarget m_commandTarget;
     RecordingModuleManager m_moduleManager;
     ExamplePresentation m_presentation;
-    QWidget m_defaultCanvasWidget;
+    ExampleSlideView m_defaultCanvasWidget;
     QPointer<QWidget> m_canvasWidget;
     ExampleCanvas m_canvas;
     ExampleWindowDelegate m_window;

@@ -49,6 +49,10 @@ ZBAreaScreenShot::ZBAreaScreenShot(QWidget *parent)
     , m_dimColor(0, 0, 0, 125)
 {
     setAutoFillBackground(true);
+    // The automatic fill must keep the desktop showing through.
+    QPalette transparent = palette();
+    transparent.setColor(QPalette::Window, Qt::transparent);
+    setPalette(transparent);
     setAttribute(Qt::WA_MouseTracking);
     setFocusPolicy(Qt::StrongFocus);
     setDesktopGeometry(QApplication::desktop()->geometry());
@@ -341,7 +345,9 @@ QString ZBAreaScreenShot::captureIrregular()
     const qreal ratio = m_screenPixmap.devicePixelRatio();
     QPolygon shape = qFuzzyCompare(ratio, 1.0) ? m_polygon : QTransform::fromScale(ratio, ratio).map(m_polygon);
     const QRect bounds = shape.boundingRect();
-    const QImage piece = m_screenPixmap.toImage().copy(bounds);
+    QImage piece = m_screenPixmap.toImage().copy(bounds);
+    // Drawn pixel for pixel: the shape is already in the picture's pixels.
+    piece.setDevicePixelRatio(1);
     shape.translate(-bounds.topLeft());
 
     QImage mask(piece.size(), QImage::Format_ARGB32_Premultiplied);

@@ -254,7 +254,6 @@ void TestHostServices::fixtureFiles()
     QCOMPARE(png, files.imageDir() + QStringLiteral("64_64/ID_ZB_FILE_FLASH.png"));
     QCOMPARE(QImageReader(png).size(), QSize(12, 8));
     QCOMPARE(QImage(jpg).size(), QSize(5, 6));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("libpng error")));
     QVERIFY(QImage(damaged).isNull());
     for (const char *folder : {"64_64", "other", "qml", "generalTool"})
         QVERIFY(QFileInfo(files.imageDir() + QLatin1String(folder)).isDir());

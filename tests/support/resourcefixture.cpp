@@ -68,7 +68,8 @@ bool ResourceFixture::writeJpeg(const QString &path, const QSize &size, const QC
 
 bool ResourceFixture::writeDamagedPicture(const QString &path)
 {
-    return writeBytes(path, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, '\x7f'));
+    // Not even a picture signature: no decoder takes it (and none prints).
+    return writeBytes(path, QByteArray("damaged picture data ").repeated(4));
 }
 
 bool ResourceFixture::writeSwf(const QString &path)

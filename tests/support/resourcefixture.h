@@ -31,7 +31,7 @@ public:
     // Each writes one file, making missing folders; false when it cannot.
     static bool writePng(const QString &path, const QSize &size, const QColor &color);
     static bool writeJpeg(const QString &path, const QSize &size, const QColor &color);
-    // A PNG signature followed by bytes that decode to nothing.
+    // A picture's name over bytes that decode to nothing.
     static bool writeDamagedPicture(const QString &path);
     // A file with a flash header; nothing decodes it.
     static bool writeSwf(const QString &path);

@@ -1,6 +1,8 @@
 #ifndef ZBAREASCREENSHOT_H
 #define ZBAREASCREENSHOT_H
 
+#include "panelforge_export.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
@@ -20,8 +22,9 @@ class QScreen;
 // photographed once before the overlay shows; the selection is cut out of
 // that picture and saved as a PNG in the temporary folder, whose path the
 // overlay reports (empty: cancelled). It hides after every result and is
-// reused for the next capture.
-class ZBAreaScreenShot : public QWidget
+// reused for the next capture. Exported for hosts that start a capture of
+// their own; the capture panel is its usual owner.
+class PANELFORGE_EXPORT ZBAreaScreenShot : public QWidget
 {
     Q_OBJECT
 public:

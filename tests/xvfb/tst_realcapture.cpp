@@ -1,6 +1,7 @@
 // Runs on a real (virtual) X display: the overlay photographs the screen
 // itself and a capture of the whole screen has the screen's size.
 #include "exampleapplication.h"
+#include "quietmessages.h"
 #include "resourcefixture.h"
 #include "syntheticmouse.h"
 #include "tools/zbareascreenshot.h"
@@ -15,6 +16,7 @@ class TestRealCapture : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { quietPlatformMessages(); }
     void wholeScreen();
 };
 

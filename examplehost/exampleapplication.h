@@ -7,6 +7,7 @@
 #include "examplepresentation.h"
 #include "examplewindowdelegate.h"
 #include "host/izbapplication.h"
+#include "hostcalllog.h"
 #include "recordingcommandtarget.h"
 #include "recordingmodulemanager.h"
 
@@ -32,6 +33,8 @@ public:
     ExamplePresentation *presentation() { return &m_presentation; }
     ExampleCanvas *canvas() { return &m_canvas; }
     ExampleWindowDelegate *windowDelegate() { return &m_window; }
+    // Module manager, command target, window and frame writes in one order.
+    HostCallLog *callLog() { return &m_callLog; }
     QWidget *canvasWidget() { return m_canvasWidget; }
     // The host window's own canvas widget replaces the built-in one.
     void setCanvasWidget(QWidget *widget);
@@ -45,6 +48,7 @@ private:
     QPointer<QWidget> m_canvasWidget;
     ExampleCanvas m_canvas;
     ExampleWindowDelegate m_window;
+    HostCallLog m_callLog;
 };
 
 #endif

@@ -46,6 +46,17 @@ QStringList valuesOf(const QVariantList &list)
     return values;
 }
 
+// The shown top-level window of that class, as a modal dialog opens it.
+template<typename Window>
+Window *visibleTopLevel()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 QString idOf(const QObject *object)
 {
     const QVariant id = object->property("ID");
@@ -845,11 +856,7 @@ void TestPenBoxView::realDialogTakesAnExistingPicture()
     QString startFolder;
     bool answered = false;
     QTimer::singleShot(0, this, [&]() {
-        QFileDialog *dialog = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *candidate = qobject_cast<QFileDialog *>(widget); candidate && candidate->isVisible())
-                dialog = candidate;
-        }
+        QFileDialog *dialog = visibleTopLevel<QFileDialog>();
         if (!dialog)
             return;
         answered = true;
@@ -880,19 +887,13 @@ void TestPenBoxView::realDialogRefusesAMissingName()
     bool warned = false;
     bool openAfterAccept = false;
     QTimer::singleShot(0, this, [&]() {
-        QFileDialog *dialog = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *candidate = qobject_cast<QFileDialog *>(widget); candidate && candidate->isVisible())
-                dialog = candidate;
-        }
+        QFileDialog *dialog = visibleTopLevel<QFileDialog>();
         if (!dialog)
             return;
         QTimer::singleShot(0, this, [&]() {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
-                    warned = true;
-                    box->accept();
-                }
+            if (QMessageBox *box = visibleTopLevel<QMessageBox>()) {
+                warned = true;
+                box->accept();
             }
         });
         dialog->selectFile(pictures + QStringLiteral("/ghost.png"));

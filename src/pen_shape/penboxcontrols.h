@@ -1,6 +1,7 @@
 #ifndef PENBOXCONTROLS_H
 #define PENBOXCONTROLS_H
 
+#include <QGridLayout>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -26,6 +27,16 @@ inline const QString TextureFrame = QStringLiteral("m_TextureFrame");
 inline const QString TextureWidthFrame = QStringLiteral("m_TextureWidthFrame");
 inline const QString StampFrame = QStringLiteral("m_StampFrame");
 inline const QString PenWidthFrame = QStringLiteral("m_PenWidthFrame");
+
+inline const QString CurBrush = QStringLiteral("CurBrush");
+inline const QString StampPen = QStringLiteral("ID_ITEM_STROKE_STAMP");
+inline const QString FluorescentPen = QStringLiteral("ID_ITEM_STROKE_FLUORESCENT");
+inline const QString HandwritingPen = QStringLiteral("ID_TOOL_HANDWRITINGRECO");
+inline const QString SolidLine = QStringLiteral("line_5px");
+inline const QString DashedLine = QStringLiteral("imaginary-line_5px");
+inline const QString BlinkTime = QStringLiteral("BlinkTime");
+inline const QString PixelSize = QStringLiteral("HWPixelSize");
+inline const QString HandTime = QStringLiteral("HWTime");
 
 inline const QString ImageFolder = QStringLiteral("qml");
 inline const QString IconFolder = QStringLiteral("64_64");
@@ -67,6 +78,16 @@ inline bool isAlignmentButton(const QString &id)
 {
     return id == QLatin1String("ID_ITEM_TEXT_PARA_LEFT") || id == QLatin1String("ID_ITEM_TEXT_PARA_CENTER")
         || id == QLatin1String("ID_ITEM_TEXT_PARA_RIGHT");
+}
+
+// A grid of controls, `margin` from the frame's edges, `spacing` apart.
+inline QGridLayout *gridOn(QWidget *frame, int margin, int spacing)
+{
+    auto *layout = new QGridLayout(frame);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setHorizontalSpacing(spacing);
+    layout->setVerticalSpacing(spacing);
+    return layout;
 }
 
 // A gallery entry that gets a delete button (the add entry never does).

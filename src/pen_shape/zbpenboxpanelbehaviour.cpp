@@ -14,18 +14,6 @@
 
 using namespace PenBoxControls;
 
-namespace {
-
-const QString kCurBrush = QStringLiteral("CurBrush");
-const QString kStampPen = QStringLiteral("ID_ITEM_STROKE_STAMP");
-const QString kFluorescentPen = QStringLiteral("ID_ITEM_STROKE_FLUORESCENT");
-const QString kHandwritingPen = QStringLiteral("ID_TOOL_HANDWRITINGRECO");
-const QString kSolidLine = QStringLiteral("line_5px");
-const QString kBlinkTime = QStringLiteral("BlinkTime");
-const QString kHandTime = QStringLiteral("HWTime");
-
-} // namespace
-
 void ZBPenBoxPanel::setBrushValue(QString key, QVariant value)
 {
     m_mapValue.insert(key, value);
@@ -44,7 +32,7 @@ void ZBPenBoxPanel::setBtnChecked(QString frameName, QString id)
     }
     // Every other button frame is a group of radio buttons.
     for (QToolButton *button : buttons) {
-        if (hasId(button, kHandwritingPen))
+        if (hasId(button, HandwritingPen))
             button->setEnabled(m_bDeviceLink);
         if (hasId(button, id)) {
             button->setChecked(true);
@@ -81,7 +69,7 @@ void ZBPenBoxPanel::setHandButtonChecked(const QList<QToolButton *> &buttons, co
 void ZBPenBoxPanel::buttonChosen(const QString &frameName, const QString &id)
 {
     if (frameName == BtnFrame) {
-        m_jsonBrush.insert(kCurBrush, id);
+        m_jsonBrush.insert(CurBrush, id);
         if (m_pTitleLabel)
             m_pTitleLabel->setText(PanelForge::identifierText(id));
         setBrushFromJson(id);
@@ -94,13 +82,13 @@ void ZBPenBoxPanel::buttonChosen(const QString &frameName, const QString &id)
         setBrushValue(QStringLiteral("Stamp"), id);
     } else if (frameName == ColorFrame) {
         setBrushValue(QStringLiteral("Color"), id);
-        const QString cur = m_jsonBrush.value(kCurBrush).toString();
-        if (cur != kStampPen)
+        const QString cur = m_jsonBrush.value(CurBrush).toString();
+        if (cur != StampPen)
             setPreviewParameter(m_PenWidthFrame, QStringLiteral("m_setColor"), id);
-        if (cur == kFluorescentPen)
+        if (cur == FluorescentPen)
             setPreviewParameter(m_FluorescentFrame, QStringLiteral("m_setColor"), id);
     } else if (frameName == SmoothFrame) {
-        setBrushValue(QStringLiteral("DashStyle"), id == kSolidLine ? 1 : 0);
+        setBrushValue(QStringLiteral("DashStyle"), id == SolidLine ? 1 : 0);
     } else if (frameName == PalFrame) {
         setBrushValue(QStringLiteral("Cap"), id);
     }
@@ -134,7 +122,7 @@ void ZBPenBoxPanel::setSliderChangeValue(QString frameName, int nValue)
 void ZBPenBoxPanel::setPanelJson(QJsonObject record)
 {
     m_jsonBrush = record;
-    setBtnChecked(BtnFrame, record.value(kCurBrush).toString());
+    setBtnChecked(BtnFrame, record.value(CurBrush).toString());
 }
 
 void ZBPenBoxPanel::updatePenboxParams(QVariantMap params)
@@ -143,7 +131,7 @@ void ZBPenBoxPanel::updatePenboxParams(QVariantMap params)
     if (m_BtnFrame) {
         const QList<QToolButton *> buttons = m_BtnFrame->findChildren<QToolButton *>();
         for (QToolButton *button : buttons) {
-            if (hasId(button, kHandwritingPen))
+            if (hasId(button, HandwritingPen))
                 button->setEnabled(m_bDeviceLink);
         }
     }
@@ -228,7 +216,7 @@ void ZBPenBoxPanel::slotComboxSelect(QString strText)
     if (!combo)
         return;
     const QString key = controlId(combo);
-    if (key == kBlinkTime || key == kHandTime)
+    if (key == BlinkTime || key == HandTime)
         strText.remove(QLatin1Char('s'));
     setBrushValue(key, strText);
 }

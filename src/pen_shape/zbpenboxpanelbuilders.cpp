@@ -109,10 +109,7 @@ void ZBPenBoxPanel::createButtonFrame(QFrame *frame, QVariantMap spec)
     const QString id = frame->property("ID").toString();
     const ButtonLook look = buttonLook(id);
 
-    auto *layout = new QGridLayout(frame);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setHorizontalSpacing(0);
-    layout->setVerticalSpacing(0);
+    QGridLayout *layout = gridOn(frame, 2, 0);
 
     for (int i = 0; i < items.size(); ++i) {
         const QString &item = items.at(i);
@@ -194,10 +191,7 @@ void ZBPenBoxPanel::createComboBoxFrame(QFrame *frame, QVariantMap spec)
     } else if (id == HandComboFrame) {
         const int cw = m_setIconSize.width() + m_setIconSize.width() / 8;
         const int comboHeight = 2 * f + 2;
-        auto *layout = new QGridLayout(frame);
-        layout->setContentsMargins(5, 5, 5, 5);
-        layout->setHorizontalSpacing(2);
-        layout->setVerticalSpacing(2);
+        QGridLayout *layout = gridOn(frame, 5, 2);
         for (int i = 0; i < items.size(); ++i) {
             const QString &item = items.at(i);
             QComboBox *combo = nullptr;

@@ -109,6 +109,6 @@ void ZBPenBoxPanel::removeTextureButton(QString strPix, QString strName)
         setBtnChecked(gallery.kind->frameId(), fallback);
     else if (!entries.isEmpty())
         setBtnChecked(gallery.kind->frameId(), entries.first());
-    else if (m_jsonBrush.value(QStringLiteral("CurBrush")).toString() == gallery.kind->penId())
+    else if (m_jsonBrush.value(CurBrush).toString() == gallery.kind->penId())
         setBrushValue(gallery.kind->member(), QString());
 }

@@ -10,25 +10,11 @@
 
 using namespace PenBoxControls;
 
-namespace {
-
-const QString kCurBrush = QStringLiteral("CurBrush");
-const QString kStampPen = QStringLiteral("ID_ITEM_STROKE_STAMP");
-const QString kFluorescentPen = QStringLiteral("ID_ITEM_STROKE_FLUORESCENT");
-const QString kHandwritingPen = QStringLiteral("ID_TOOL_HANDWRITINGRECO");
-const QString kSolidLine = QStringLiteral("line_5px");
-const QString kDashedLine = QStringLiteral("imaginary-line_5px");
-const QString kBlinkTime = QStringLiteral("BlinkTime");
-const QString kPixelSize = QStringLiteral("HWPixelSize");
-const QString kHandTime = QStringLiteral("HWTime");
-
-} // namespace
-
 QJsonObject ZBPenBoxPanel::getCurBrushJson()
 {
     // Read through the writable index: a record without a current pen so
     // gets "CurBrush" null, and its values go to the pen with the empty name.
-    const QString cur = m_jsonBrush[kCurBrush].toString();
+    const QString cur = m_jsonBrush[CurBrush].toString();
     m_jsonBrush.insert(cur, BrushRecord::settingsFrom(cur, m_mapValue));
     return m_jsonBrush;
 }
@@ -56,10 +42,10 @@ void ZBPenBoxPanel::setBrushFromJson(QString penId)
 
     if (penId == QLatin1String("ID_ITEM_STROKE_SMOOTH")) {
         setColorAndWidth();
-        setBtnChecked(SmoothFrame, m_mapValue.value(QStringLiteral("DashStyle")).toInt() == 1 ? kSolidLine : kDashedLine);
+        setBtnChecked(SmoothFrame, m_mapValue.value(QStringLiteral("DashStyle")).toInt() == 1 ? SolidLine : DashedLine);
     } else if (penId == QLatin1String("ID_ITEM_GEOMETRY_FREEHAND") || penId == QLatin1String("ID_ITEM_STROKE_BRUSH")) {
         setColorAndWidth();
-    } else if (penId == kFluorescentPen) {
+    } else if (penId == FluorescentPen) {
         setColorAndWidth();
         // Held to the slider's range first, so that no stored opacity
         // overflows on its way to a position.
@@ -69,9 +55,9 @@ void ZBPenBoxPanel::setBrushFromJson(QString penId)
         setColorAndWidth();
         setComboxValue(LaserFrame, penObject);
     } else if (penId == QLatin1String("ID_ITEM_STROKE_GESTURE")) {
-        m_jsonBrush.insert(kCurBrush, penId);
+        m_jsonBrush.insert(CurBrush, penId);
         emit signalSetCurrentBrush(getCurBrushJson());
-    } else if (penId == kHandwritingPen) {
+    } else if (penId == HandwritingPen) {
         setBtnChecked(ColorFrame, color);
         setHandBtnChecked(HandButtonFrame, penObject);
         setComboxValue(HandComboFrame, penObject);
@@ -81,7 +67,7 @@ void ZBPenBoxPanel::setBrushFromJson(QString penId)
     } else if (penId == QLatin1String("ID_ITEM_STROKE_PAI")) {
         setColorAndWidth();
         setBtnChecked(PalFrame, m_mapValue.value(QStringLiteral("Cap")).toString());
-    } else if (penId == kStampPen) {
+    } else if (penId == StampPen) {
         setBtnChecked(StampFrame, m_mapValue.value(QStringLiteral("Stamp")).toString());
         setSliderChangeValue(PenWidthFrame, width);
     }
@@ -91,7 +77,7 @@ void ZBPenBoxPanel::setBrushFromJson(QString penId)
             frame->show();
     }
     // A stamp has no colour of its own: its width shows in the accent colour.
-    if (penId == kStampPen)
+    if (penId == StampPen)
         setPreviewParameter(m_PenWidthFrame, QStringLiteral("m_setColor"), m_setCircleColor);
 }
 
@@ -105,9 +91,9 @@ void ZBPenBoxPanel::setComboxValue(QString frameId, QJsonObject penObject)
         const QString key = controlId(combo);
         if (key.isEmpty())
             continue;
-        QString text = key == kPixelSize || key == kBlinkTime ? QString::number(penObject.value(key).toInt())
+        QString text = key == PixelSize || key == BlinkTime ? QString::number(penObject.value(key).toInt())
                                                               : penObject.value(key).toString();
-        if (key == kHandTime || key == kBlinkTime)
+        if (key == HandTime || key == BlinkTime)
             text += QLatin1Char('s');
         // A text that is none of the items leaves the choice as it is.
         combo->setCurrentText(text);

@@ -1,6 +1,7 @@
 #include "startuptoolbarfile.h"
 
 #include "common/framesetting.h"
+#include "common/savefile.h"
 #include "host/izbapplication.h"
 #include "panelforgelog.h"
 
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -137,7 +137,7 @@ bool StartupToolbarFile::writeItems(const QString &mode, const QVariantList &ite
     if (!loadLayout(path, &doc))
         return false;
     if (!isWritableFile(info)) {
-        qCDebug(lcPanelForge) << "StartupToolbarFile::writeItems: read-only" << path;
+        qCWarning(lcPanelForge) << "StartupToolbarFile::writeItems: read-only, not saved:" << path;
         return false;
     }
 
@@ -164,14 +164,7 @@ bool StartupToolbarFile::writeItems(const QString &mode, const QVariantList &ite
         qCDebug(lcPanelForge) << "StartupToolbarFile::writeItems: result would not parse" << path;
         return false;
     }
-    // Written beside the file and renamed over it, so a failed write never
-    // costs the user's layout.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qCDebug(lcPanelForge) << "StartupToolbarFile::writeItems: cannot write" << path;
-        return false;
-    }
-    return file.commit();
+    return PanelForge::saveFile(path, bytes);
 }
 
 QString StartupToolbarFile::defaultPathFor(const QString &appName)

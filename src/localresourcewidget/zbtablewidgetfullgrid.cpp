@@ -64,17 +64,23 @@ ZBTableWidgetFullGrid::ZBTableWidgetFullGrid(QWidget *parent)
     adjustSize();
 }
 
-QWidget *ZBTableWidgetFullGrid::wrapInContainer(QWidget *cell)
+QWidget *ZBTableWidgetFullGrid::newContainer()
 {
-    auto *container = new QWidget(m_pTableWidget);
+    // Born in the table's viewport, where the table would move it anyway:
+    // each move repolishes the container and its cell under the sheets.
+    auto *container = new QWidget(m_pTableWidget->viewport());
     container->setStyleSheet(QStringLiteral("QWidget{background-color:rgba(0,0,0,0)}"));
     if (m_bExternal)
         container->setFixedSize(m_cellSize);
     auto *layout = new QHBoxLayout(container);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(cell, 1, Qt::AlignCenter);
     return container;
+}
+
+void ZBTableWidgetFullGrid::wrapInContainer(QWidget *cell, QWidget *container)
+{
+    static_cast<QHBoxLayout *>(container->layout())->addWidget(cell, 1, Qt::AlignCenter);
 }
 
 void ZBTableWidgetFullGrid::releaseCells()
@@ -110,8 +116,9 @@ void ZBTableWidgetFullGrid::setChildrenInfo(const QList<ZBItemInfo> &infos, bool
     const QString hover = QStringLiteral("background-color:#dfdfdf");
     const QString disabled = QStringLiteral("border:0px solid gray;background-color:white");
     for (const ZBItemInfo &info : infos) {
-        auto *button = new ZBCustomToolButtonForQML(nullptr, normal, pressed, checked, hover, disabled);
-        wrapInContainer(button);
+        QWidget *container = newContainer();
+        auto *button = new ZBCustomToolButtonForQML(container, normal, pressed, checked, hover, disabled);
+        wrapInContainer(button, container);
         if (!info.name.isEmpty()) {
             qCDebug(lcPanelForge) << "ZBTableWidgetFullGrid  button->setText" << info.name;
             button->setText(caption(info.name));
@@ -125,8 +132,10 @@ void ZBTableWidgetFullGrid::setChildrenInfo(const QList<ZBItemInfo> &infos, bool
         button->setFixedSize(m_cellSize.width() - 1, m_cellSize.height() - 1);
         button->setCheckable(checkable);
         connect(button, &QToolButton::clicked, this, &ZBTableWidgetFullGrid::lstButtonClicked);
+        // The ids the group would choose itself (-2, -3, ...), without its
+        // search over all earlier buttons for each new one.
+        m_pButtonGroup->addButton(button, -2 - m_cells.size());
         m_cells.append(button);
-        m_pButtonGroup->addButton(button);
     }
     refreshTableSize();
     resetCellWidgets();
@@ -137,7 +146,7 @@ void ZBTableWidgetFullGrid::setChildrenWidget(const QList<QWidget *> &widgets)
     m_bExternal = true;
     releaseCells();
     for (QWidget *widget : widgets) {
-        wrapInContainer(widget);
+        wrapInContainer(widget, newContainer());
         widget->setFixedSize(m_cellSize.width() - 1, m_cellSize.height() - 1);
         m_cells.append(widget);
     }
@@ -218,7 +227,7 @@ void ZBTableWidgetFullGrid::setColumnCount(int n)
     // it; the cells get fresh containers and the old ones go with the rows.
     for (QWidget *cell : qAsConst(m_cells)) {
         if (QWidget *old = cell->parentWidget()) {
-            wrapInContainer(cell);
+            wrapInContainer(cell, newContainer());
             old->hide();
             old->deleteLater();
         }

@@ -51,7 +51,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *wrapInContainer(QWidget *cell);
+    QWidget *newContainer();
+    static void wrapInContainer(QWidget *cell, QWidget *container);
     void releaseCells();
 
     QTableWidget *m_pTableWidget = nullptr;

@@ -20,7 +20,8 @@ ExampleEraserHost::ExampleEraserHost(OVMMainToolbar *toolbar, ZBToolbarDeleteWid
     , m_popup(popup)
     , m_strKind(kDeletePixel)
 {
-    connect(toolbar, &OVMMainToolbar::signalClickButton, this, &ExampleEraserHost::onToolbarCommand);
+    if (toolbar)
+        connect(toolbar, &OVMMainToolbar::signalClickButton, this, &ExampleEraserHost::onToolbarCommand);
     connect(popup, &ZBToolbarDeleteWidget::signalClickButton, this, &ExampleEraserHost::onEraserCommand);
 }
 
@@ -60,7 +61,9 @@ void ExampleEraserHost::onEraserCommand(const QString &id, const QVariantMap &pa
     if (id != kDeletePixel && id != kDeleteItem)
         return;
     m_strKind = id;
-    if (params.contains(QStringLiteral("width")))
+    // The object eraser's map is the button's anchor, whose "width" is the
+    // button's.
+    if (id == kDeletePixel && params.contains(QStringLiteral("width")))
         m_nWidth = params.value(QStringLiteral("width")).toInt();
     if (m_popup)
         m_popup->slotBtnChecked(id);

@@ -16,6 +16,7 @@ class ExampleEraserHost : public QObject
 {
     Q_OBJECT
 public:
+    // Without a toolbar only the pop-up's commands are applied.
     ExampleEraserHost(OVMMainToolbar *toolbar, ZBToolbarDeleteWidget *popup, QObject *parent = nullptr);
 
     // The pop-up's spec: both erasers, a width slider from 1 to 15 with a

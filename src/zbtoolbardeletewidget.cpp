@@ -45,8 +45,8 @@ int panelHeight(const QWidget *panel)
     return panel->minimumHeight() == panel->maximumHeight() ? panel->height() : panel->sizeHint().height();
 }
 
-// A scale read from the canvas is truncated for display, but a rate such as
-// 0.57 is stored a hair below itself and must not show as 56.
+// A scale is truncated for display, but a rate such as 0.57 is stored a
+// hair below itself and must not show as 56.
 int truncatedScale(double rate, int factor)
 {
     return int(std::trunc(rate * factor + (rate >= 0 ? 1e-6 : -1e-6)));
@@ -193,7 +193,7 @@ void ZBToolbarDeleteWidget::shownumber()
     IZBCanvas *current = canvas();
     if (!current || !m_pSliderPanel)
         return;
-    const double rate = current->getParameters(QStringLiteral("ScaleRate")).toFloat();
+    const double rate = current->getParameters(QStringLiteral("ScaleRate")).toDouble();
     showScale(rate);
     // A changed value comes back through slotSliderChangeValue.
     m_pSliderPanel->slider()->setValue(truncatedScale(rate, 1000));
@@ -211,8 +211,10 @@ void ZBToolbarDeleteWidget::slotClickButton(QString strID, QVariantMap param)
         if (m_pSliderPanel && m_strSliderID == kDeletePixel) {
             slotSliderChangeValue(m_pSliderPanel->valueLabel()->text().toInt());
         } else {
-            // No width slider to report the click: it still chooses the eraser.
-            emit signalClickButton(strID, param);
+            // No width slider to report the click: it still chooses the
+            // eraser. The anchor map stays back, as its "width" is the
+            // button's, not the eraser's.
+            emit signalClickButton(strID, QVariantMap());
         }
         m_varDeletePixel = param;
     } else if (strID == kDeleteItem) {
@@ -254,7 +256,7 @@ void ZBToolbarDeleteWidget::slotSliderChangeValue(int nValue)
         sendZoomCommand(QStringLiteral("rate"), nValue / 1000.0);
         // The host may have replaced the canvas while it ran the command.
         if ((current = canvas()))
-            showScale(current->getParameters(QStringLiteral("ScaleRate")).toFloat());
+            showScale(current->getParameters(QStringLiteral("ScaleRate")).toDouble());
     }
 }
 

@@ -80,10 +80,9 @@ void DragListItem::startRowDrag(const QPoint &globalPos)
     }
 }
 
-bool DragListItem::isFromAnotherList(const QDropEvent *event) const
+bool DragListItem::acceptsDropFrom(const QObject *source) const
 {
-    auto *source = qobject_cast<DragListItem *>(event->source());
-    return source && source != this;
+    return qobject_cast<const DragListItem *>(source) && source != this;
 }
 
 void DragListItem::dragEnterEvent(QDragEnterEvent *event)
@@ -93,7 +92,7 @@ void DragListItem::dragEnterEvent(QDragEnterEvent *event)
 
 void DragListItem::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (isFromAnotherList(event)) {
+    if (acceptsDropFrom(event->source())) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
     } else {
@@ -103,7 +102,7 @@ void DragListItem::dragMoveEvent(QDragMoveEvent *event)
 
 void DragListItem::dropEvent(QDropEvent *event)
 {
-    if (!isFromAnotherList(event) || !event->mimeData()) {
+    if (!acceptsDropFrom(event->source()) || !event->mimeData()) {
         event->ignore();
         return;
     }

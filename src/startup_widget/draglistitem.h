@@ -23,6 +23,9 @@ public:
     void init(const QVariantMap &map);
 
     QSize dragSize() const { return m_dragSize; }
+    // Rows are taken only from another catalogue list, never from this
+    // one or from the toolbar.
+    bool acceptsDropFrom(const QObject *source) const;
 
 public Q_SLOTS:
     // A row was pressed: remember where, so the drag's hot spot follows
@@ -37,7 +40,6 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    bool isFromAnotherList(const QDropEvent *event) const;
     void startRowDrag(const QPoint &globalPos);
 
     QPoint m_ptDragAnchor;

@@ -7,6 +7,7 @@
 #include "startup_widget/toolbardragpayload.h"
 #include "startup_widget/zbcustomizepanel.h"
 #include "startup_widget/zbmovebutton.h"
+#include "quietmessages.h"
 #include "testenvironment.h"
 #include "toolbarfixture.h"
 
@@ -132,6 +133,7 @@ class TestCustomizePanel : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { quietPlatformMessages(); }
     void init();
     void cleanup();
 
@@ -322,7 +324,7 @@ void TestCustomizePanel::rowDrag()
     QCOMPARE(seen.payload->hotSpot, QPoint(29, 34));
     // The picture at its own size.
     QCOMPARE(seen.pixmapSize, QSize(24, 12));
-    QCOMPARE(seen.payload->image.size(), QSize(24, 12));
+    QCOMPARE(seen.payload->readImage().size(), QSize(24, 12));
     QCOMPARE(seen.payload->item.value("ID").toString(), QStringLiteral("ID_ITEM_INSERT"));
     QCOMPARE(seen.payload->item.value("show").toString(), QStringLiteral("0"));
     QCOMPARE(seen.text, QStringLiteral("ID_ITEM_INSERT"));

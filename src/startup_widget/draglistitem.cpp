@@ -1,6 +1,5 @@
 #include "startup_widget/draglistitem.h"
 
-#include "common/checkedpicture.h"
 #include "common/dragstarter.h"
 #include "panelforgelog.h"
 #include "startup_widget/toolbarbuttons.h"
@@ -59,7 +58,7 @@ void DragListItem::startRowDrag(const QPoint &globalPos)
     payload.item = row->data(Qt::UserRole).toMap();
     payload.hotSpot = globalPos - m_ptDragAnchor;
     const QString id = payload.item.value(QStringLiteral("ID")).toString();
-    payload.image = PanelForge::loadCheckedPicture(ToolbarButtons::iconPath(m_strImageDir, id));
+    payload.image = ToolbarDragPayload::loadImage(ToolbarButtons::iconPath(m_strImageDir, id));
 
     auto *drag = new QDrag(this);
     QMimeData *mimeData = payload.toMimeData(ToolbarDragPayload::listButtonFormat());

@@ -1,10 +1,10 @@
 #include "startup_widget/zbcustomizepanel.h"
 
-#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "panelforgelog.h"
 #include "startup_widget/draglistitem.h"
 #include "startup_widget/startuptoolbarfile.h"
+#include "startup_widget/toolbardragpayload.h"
 #include "startup_widget/toolbarbuttons.h"
 
 #include <QApplication>
@@ -109,7 +109,7 @@ void ZBCustomizePanel::init()
     m_strImageDir = PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString();
     m_pCloseButton = new QToolButton(titleBar);
     m_pCloseButton->setObjectName(QStringLiteral("closeButton"));
-    const QPixmap closeIcon = PanelForge::loadCheckedPicture(
+    const QPixmap closeIcon = ToolbarDragPayload::loadImage(
         QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, QStringLiteral("other"), kClose, QStringLiteral("png")));
     m_pCloseButton->setIcon(closeIcon);
     m_pCloseButton->setIconSize(closeIcon.size());
@@ -203,7 +203,7 @@ void ZBCustomizePanel::getSettingFromXML(const QString &mode)
         qCDebug(lcPanelForge) << "ZBCustomizePanel::getSettingFromXML: no catalogue for" << mode;
     for (const QVariantMap &item : items) {
         const QString id = item.value(QStringLiteral("ID")).toString();
-        auto *row = new QListWidgetItem(QIcon(PanelForge::loadCheckedPicture(find_id_path(id))),
+        auto *row = new QListWidgetItem(QIcon(ToolbarDragPayload::loadImage(find_id_path(id))),
                                         PanelForge::identifierText(id));
         row->setData(Qt::UserRole, item);
         m_pCommandList->addItem(row);

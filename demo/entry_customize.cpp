@@ -3,7 +3,6 @@
 
 #include "exampleapplication.h"
 #include "startup_widget/ovmmaintoolbar.h"
-#include "startup_widget/startuptoolbarfile.h"
 #include "startup_widget/zbcustomizepanel.h"
 
 #include <QDir>
@@ -14,16 +13,17 @@
 namespace {
 
 // Customising writes only the user's copy of the layout: start one from
-// the edition's default, so the changes survive a restart.
+// the edition's default, embedded in the library, so the changes survive
+// a restart.
 void ensureUserLayout(DemoWindow &window)
 {
-    ExampleApplication *app = window.app();
-    const QString appName = app->frame()->getParameters(QStringLiteral("AppName")).toString();
-    const StartupToolbarFile file = StartupToolbarFile::forApplication(app, appName);
-    const QString user = file.userPath();
-    if (user.isEmpty() || QFileInfo(user).isFile())
+    ExampleFrame *frame = window.app()->frame();
+    const QString appName = frame->getParameters(QStringLiteral("AppName")).toString();
+    const QString configDir = frame->getParameters(QStringLiteral("configDir")).toString();
+    const QString user = configDir + appName + QStringLiteral("_StartUp.xml");
+    if (configDir.isEmpty() || QFileInfo(user).isFile())
         return;
-    QFile embedded(file.defaultPath());
+    QFile embedded(QStringLiteral(":/startup_widget/%1_StartUp.xml").arg(appName));
     QDir().mkpath(QFileInfo(user).absolutePath());
     QSaveFile copy(user);
     copy.setDirectWriteFallback(true);

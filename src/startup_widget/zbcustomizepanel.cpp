@@ -1,6 +1,7 @@
 #include "startup_widget/zbcustomizepanel.h"
 
 #include "common/framesetting.h"
+#include "common/shadowcard.h"
 #include "panelforgelog.h"
 #include "startup_widget/draglistitem.h"
 #include "startup_widget/startuptoolbarfile.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -66,17 +66,7 @@ void ZBCustomizePanel::init()
 
     setFixedSize(m_buttonSize.width() + 400, 6 * (f + m_buttonSize.height()) + 100);
     if (slatewise) {
-        auto *frame = new QFrame(this);
-        frame->setObjectName(QStringLiteral("backgroundFrame"));
-        frame->setStyleSheet(QStringLiteral("QFrame{background-color: rgb(255, 255, 255);border-radius:5px}"));
-        frame->setGeometry(5, 5, width() - 10, height() - 10);
-        setAttribute(Qt::WA_TranslucentBackground);
-        auto *shadow = new QGraphicsDropShadowEffect(frame);
-        shadow->setOffset(0, 0);
-        shadow->setColor(Qt::black);
-        shadow->setBlurRadius(10);
-        frame->setGraphicsEffect(shadow);
-        m_pMainLayout = new QVBoxLayout(frame);
+        m_pMainLayout = new QVBoxLayout(PanelForge::addShadowCard(this));
         m_pMainLayout->setSpacing(2);
         m_pMainLayout->setContentsMargins(0, 2, 0, 0);
     } else {

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -33,7 +34,8 @@ QVariantMap buttonSpec(const QStringList &ids)
     return {{"IDList", ids},          {"textList", ids},        {"Column", QStringLiteral("3")},
             {"spacing", 0},           {"margins", 0},           {"buttonFixedWidth", 60},
             {"PixmapPostfix", "png"}, {"FontColor", "#333333"}, {"BackgroundColor", "#ffffff"},
-            {"ToolBtnStyle", 3}};
+            {"ToolBtnStyle", 3},
+            {"ButtonStyleSheet", "QToolButton{border:none;}QToolButton:checked{border:2px solid #3aa501;}"}};
 }
 
 QVariantMap commonChange(const QString &actionIndex, const QVariantMap &previous)
@@ -64,6 +66,9 @@ private Q_SLOTS:
     void effectWithoutOptions();
     void slideChangeUsesTheNewModel();
     void deletedRecordIsNotWritten();
+    void objectPageReadsTheSelectionAgain();
+    void textsInBothLanguages_data();
+    void textsInBothLanguages();
 
 private:
     ZBSetEnterWidget *makePage(const QStringList &ids, const QString &name);
@@ -491,6 +496,58 @@ void TestSetEnterWidget::deletedRecordIsNotWritten()
     QCOMPARE(commands.at(0).at(0).toString(), kAdd);
     QCOMPARE(record->data("interactiveType").toString(), QStringLiteral("ID_OBJANIMATION_ENTER_FLYIN"));
     QCOMPARE(model()->getObjs_Aniamtions({"0o1"}).size(), 1);
+}
+
+void TestSetEnterWidget::objectPageReadsTheSelectionAgain()
+{
+    ZBSetEnterWidget *page = makePage(kEnter, "ID_OBJANIMATION_UI_ENTER");
+    select(page, {"0o1", "0o2"});
+    QSignalSpy commands(page, &ZBSetEnterWidget::signalClickButton);
+    connect(page, &ZBSetEnterWidget::sigCurStrID, this,
+            [this, page](const QString &, const QStringList &, const QStringList &items) { select(page, items); });
+    click(page, "ID_OBJANIMATION_ENTER_ZOOM");
+    QCOMPARE(commands.count(), 2);
+
+    // The page now shows the first of the new records and writes into it.
+    const QVariantMap shown = AnimationRecord::firstValid(model()->getObjs_Aniamtions({"0o1", "0o2"}));
+    page->findChild<QSlider *>()->setValue(10);
+    QCOMPARE(commands.count(), 3);
+    QCOMPARE(commands.at(2).at(1).toMap(), commonChange(shown.value("actionIndex").toString(), {{"duration", "0.5"}}));
+    QCOMPARE(model()->getOneTreeItem_ObjAnimation(shown)->data("duration").toString(), QStringLiteral("1"));
+}
+
+void TestSetEnterWidget::textsInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("duration");
+    QTest::addColumn<QString>("fade");
+    QTest::addColumn<QString>("option");
+    QTest::newRow("en_US") << "en_US" << "Duration" << "Fade In" << "From Bottom";
+    QTest::newRow("zh_CN") << "zh_CN" << "持续时间" << "淡入" << "自底部";
+}
+
+void TestSetEnterWidget::textsInBothLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, duration);
+    QFETCH(QString, fade);
+    QFETCH(QString, option);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(PANELFORGE_TRANSLATION_DIR "/Lumora_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    ZBSetEnterWidget *page = makePage(kEnter, "ID_OBJANIMATION_UI_ENTER");
+    select(page, {"0o1"});
+    click(page, "ID_OBJANIMATION_ENTER_FLYIN");
+
+    QStringList labels;
+    for (const QLabel *label : page->findChildren<QLabel *>())
+        labels << label->text();
+    QToolButton *first = page->findChildren<QToolButton *>().value(0);
+    const QString menuText = page->createEffectOptionMenu("ID_OBJANIMATION_ENTER_FLYIN")->actions().value(0)->text();
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(labels.contains(duration), qPrintable(labels.join(',')));
+    QCOMPARE(first->toolTip(), fade);
+    QCOMPARE(menuText, option);
 }
 
 QTEST_MAIN(TestSetEnterWidget)

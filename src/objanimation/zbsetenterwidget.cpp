@@ -3,6 +3,7 @@
 #include "common/activeslide.h"
 #include "common/framesetting.h"
 #include "common/propertycommand.h"
+#include "menuwidgets/qtmyiconstyle.h"
 #include "objanimation/animationrecord.h"
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -28,27 +28,6 @@ const QString kInteractiveType = QStringLiteral("interactiveType");
 const QString kDefaultDuration = QStringLiteral("0.5");
 const int kDefaultSliderValue = 5;
 const int kDurationTextSize = 40;
-
-// Menus draw their icons at the small-icon size; the option menu wants
-// them at twice the font height.
-class MenuIconStyle : public QProxyStyle
-{
-public:
-    explicit MenuIconStyle(int iconSize)
-        : m_iconSize(iconSize)
-    {
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (metric == QStyle::PM_SmallIconSize)
-            return m_iconSize;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-private:
-    int m_iconSize;
-};
 
 QString menuStyleSheet(int itemSize)
 {
@@ -420,8 +399,8 @@ QMenu *ZBSetEnterWidget::createEffectOptionMenu(const QString &effectId)
 
     const int fontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
     menu->setStyleSheet(menuStyleSheet(2 * fontHeight + 10));
-    auto *style = new MenuIconStyle(2 * fontHeight);
-    style->setParent(menu);
+    auto *style = new QTMyIconStyle(menu);
+    style->setIconSize(2 * fontHeight);
     menu->setStyle(style);
     connect(menu, &QMenu::triggered, this, &ZBSetEnterWidget::slotActionTriggerd_Menu);
     return menu;

@@ -20,6 +20,7 @@ void ExampleSlide::setParameters(QString key, QVariant value)
     }
     if (key == QLatin1String("IconLabel")) {
         m_label = value.value<QLabel *>();
+        m_labelGiven = !m_label.isNull();
         refreshThumbnail();
         return;
     }
@@ -31,7 +32,7 @@ void ExampleSlide::setParameters(QString key, QVariant value)
 QVariant ExampleSlide::getParameters(QString key)
 {
     if (key == QLatin1String("Thumbnail"))
-        return QVariant::fromValue(m_thumbnail);
+        return QVariant::fromValue(m_labelGiven && !m_label ? nullptr : m_thumbnail);
     return m_params.value(key);
 }
 
@@ -42,6 +43,9 @@ QVector<IZBPrimitiveItem *> ExampleSlide::getItems()
 
 void ExampleSlide::refreshThumbnail()
 {
+    // The strip's pixmap lives no longer than the row label handed with it.
+    if (m_labelGiven && !m_label)
+        m_thumbnail = nullptr;
     if (m_thumbnail) {
         if (m_thumbnail->isNull())
             *m_thumbnail = QPixmap(160, 90);

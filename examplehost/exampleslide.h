@@ -33,6 +33,7 @@ private:
     // Owned by whoever handed them over.
     QPixmap *m_thumbnail = nullptr;
     QPointer<QLabel> m_label;
+    bool m_labelGiven = false;
 };
 
 #endif

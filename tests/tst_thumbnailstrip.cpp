@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -196,6 +197,8 @@ private Q_SLOTS:
     void menuEnabling_data();
     void menuEnabling();
     void menuWithoutIdsIsEmpty();
+    void menuTextsAreTranslated_data();
+    void menuTextsAreTranslated();
     void copyAndPaste();
     void cutThenPasteUsesTheDeletedSlide();
     void deleteHidesRowAtOnce();
@@ -244,6 +247,7 @@ void TestThumbnailStrip::unboundCallsAreHarmless()
     strip.init(QVariantMap());
     strip.bindPresentation(nullptr, nullptr);
     strip.setListItemSelected(nullptr);
+    QTest::ignoreMessage(QtWarningMsg, "ZBThumbnailListWidget::addListItem: no command target");
     strip.addListItem(QStringLiteral("#ffffff"));
     strip.deleteCurrentItem();
     strip.pasteCurrentItem();
@@ -517,6 +521,33 @@ void TestThumbnailStrip::menuWithoutIdsIsEmpty()
     int actions = -1;
     withOpenMenu(strip, [&](QMenu *menu) { actions = menu->actions().size(); });
     QCOMPARE(actions, 0);
+}
+
+void TestThumbnailStrip::menuTextsAreTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("en_US") << QStringLiteral("en_US")
+                           << QStringList({"Cut", "Copy", "Paste", "Delete", "Move Up", "Move Down", "Move to Top", "Move to Bottom"});
+    QTest::newRow("zh_CN") << QStringLiteral("zh_CN")
+                           << QStringList({"剪切", "复制", "粘贴", "删除", "上移", "下移", "置顶", "置底"});
+}
+
+void TestThumbnailStrip::menuTextsAreTranslated()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(PANELFORGE_TRANSLATION_DIR "/Lumora_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    StripHost host(2);
+    QStringList shown;
+    withOpenMenu(host.strip, [&](QMenu *menu) {
+        for (QAction *action : menu->actions())
+            shown << action->text();
+    });
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, texts);
 }
 
 void TestThumbnailStrip::copyAndPaste()

@@ -1,5 +1,8 @@
-// Building and showing the teaching bar from its layout file with 40
-// buttons, against a plain QToolBar with the same icons and style sheet.
+// Building and showing the teaching bar from its layout file (40 command
+// buttons plus its file and switch buttons), against a plain QToolBar of
+// as many buttons, all of them shown, with icons from the same loader and
+// the same style sheet. Rounds alternate between the two.
+#include "common/toolbuttonicons.h"
 #include "startup_widget/ovmmaintoolbar.h"
 #include "startup_widget/ovmtoolbardetails.h"
 #include "toolbarfixture.h"
@@ -16,15 +19,22 @@
 
 namespace {
 
-constexpr int kButtons = 40;
+constexpr int kCommands = 40;
 constexpr int kRounds = 25;
+const QSize kIconSize(48, 48);
 
 QStringList commandIds()
 {
     QStringList ids;
-    for (int i = 0; i < kButtons; ++i)
+    for (int i = 0; i < kCommands; ++i)
         ids << QStringLiteral("ID_BENCH_COMMAND_%1").arg(i, 2, 10, QLatin1Char('0'));
     return ids;
+}
+
+// The bar's own buttons besides its commands.
+QStringList menuIds()
+{
+    return {QStringLiteral("IDR_MAIN_MENU_FILE"), QStringLiteral("IDR_MAIN_MENU_SWITCH")};
 }
 
 QByteArray layoutWith(const QStringList &ids)
@@ -66,12 +76,14 @@ qint64 buildPlain(ToolbarFixture &fixture, const QStringList &ids, const QString
     QElapsedTimer timer;
     timer.start();
     auto *bar = new QToolBar;
-    bar->setIconSize(QSize(48, 48));
+    bar->setIconSize(kIconSize);
     bar->setStyleSheet(sheet);
     for (const QString &id : ids) {
-        QAction *action = bar->addAction(QIcon(QPixmap(fixture.imagePath(id)).scaled(48, 48)), id);
+        QAction *action = bar->addAction(QIcon(setToolButtonIcons(fixture.imagePath(id), kIconSize)), id);
         action->setToolTip(QObject::tr(id.toUtf8().constData()));
     }
+    // All buttons shown, none in the overflow menu, as on the toolbar.
+    bar->setFixedSize(bar->sizeHint());
     bar->show();
     QCoreApplication::processEvents();
     const qint64 elapsed = timer.nsecsElapsed();
@@ -86,27 +98,30 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ToolbarFixture fixture;
     const QStringList ids = commandIds();
-    for (const QString &id : ids)
+    const QStringList plainIds = ids + menuIds();
+    for (const QString &id : plainIds)
         fixture.writeIcon(id);
     fixture.writeLayout(QStringLiteral("Lumora"), layoutWith(ids));
 
     QString sheet;
     buildBar(fixture, &sheet); // warm up caches on both sides
-    buildPlain(fixture, ids, sheet);
+    buildPlain(fixture, plainIds, sheet);
 
     std::vector<qint64> bar;
     std::vector<qint64> plain;
     for (int round = 0; round < kRounds; ++round) {
         bar.push_back(buildBar(fixture, nullptr));
-        plain.push_back(buildPlain(fixture, ids, sheet));
+        plain.push_back(buildPlain(fixture, plainIds, sheet));
     }
     const double barUs = median(bar);
     const double plainUs = median(plain);
     const double ratio = barUs / plainUs;
-    QTextStream(stdout) << QStringLiteral("main toolbar, %1 buttons: %2 us; plain QToolBar: %3 us; ratio %4 (target <= 1.5)\n")
-                               .arg(kButtons)
+    QTextStream(stdout) << QStringLiteral("main toolbar, %1 buttons: %2 us; plain QToolBar: %3 us; "
+                                          "median of %5 interleaved rounds; ratio %4 (target <= 1.1)\n")
+                               .arg(plainIds.size())
                                .arg(barUs, 0, 'f', 0)
                                .arg(plainUs, 0, 'f', 0)
-                               .arg(ratio, 0, 'f', 2);
+                               .arg(ratio, 0, 'f', 2)
+                               .arg(kRounds);
     return 0;
 }

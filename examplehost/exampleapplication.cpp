@@ -7,6 +7,9 @@ ExampleApplication::ExampleApplication(const QString &appName)
     , m_window(&m_canvas)
 {
     m_defaultCanvasWidget.resize(1280, 720);
+    m_defaultCanvasWidget.setCanvas(&m_canvas);
+    m_moduleManager.setCanvas(&m_canvas);
+    m_callLog.watch(&m_moduleManager, &m_commandTarget, &m_window, &m_frame);
 }
 
 void ExampleApplication::setCanvasWidget(QWidget *widget)

@@ -3,9 +3,11 @@
 
 #include "examplecanvas.h"
 #include "exampleframe.h"
+#include "exampleslideview.h"
 #include "examplepresentation.h"
 #include "examplewindowdelegate.h"
 #include "host/izbapplication.h"
+#include "hostcalllog.h"
 #include "recordingcommandtarget.h"
 #include "recordingmodulemanager.h"
 
@@ -31,6 +33,8 @@ public:
     ExamplePresentation *presentation() { return &m_presentation; }
     ExampleCanvas *canvas() { return &m_canvas; }
     ExampleWindowDelegate *windowDelegate() { return &m_window; }
+    // Module manager, command target, window and frame writes in one order.
+    HostCallLog *callLog() { return &m_callLog; }
     QWidget *canvasWidget() { return m_canvasWidget; }
     // The host window's own canvas widget replaces the built-in one.
     void setCanvasWidget(QWidget *widget);
@@ -40,10 +44,11 @@ private:
     RecordingCommandTarget m_commandTarget;
     RecordingModuleManager m_moduleManager;
     ExamplePresentation m_presentation;
-    QWidget m_defaultCanvasWidget;
+    ExampleSlideView m_defaultCanvasWidget;
     QPointer<QWidget> m_canvasWidget;
     ExampleCanvas m_canvas;
     ExampleWindowDelegate m_window;
+    HostCallLog m_callLog;
 };
 
 #endif

@@ -22,7 +22,12 @@ public:
     IZBDispatcher *getDispatcher() override;
 
     void setWidget(QWidget *widget) { m_widget = widget; }
-    void setActiveIndex(int index) { m_activeIndex = index; }
+    void setActiveIndex(int index)
+    {
+        m_activeIndex = index;
+        if (m_widget)
+            m_widget->update();
+    }
     void setScaleRate(double rate) { m_scaleRate = rate; }
     QVector<IZBPrimitiveItem *> addedItems() const { return m_addedItems; }
     ExampleDispatcher *dispatcher() { return &m_dispatcher; }

@@ -12,6 +12,8 @@ ExampleFrame::ExampleFrame(const QString &appName)
 void ExampleFrame::setParameters(QString key, QVariant value)
 {
     FrameSettings.insert(key, value);
+    m_writes.append({key, value});
+    emit parameterWritten(key, value);
 }
 
 QVariant ExampleFrame::getParameters(QString key)

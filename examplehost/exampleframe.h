@@ -28,6 +28,14 @@ public:
 
     QString language() const { return m_strLanguage; }
     QMap<QString, QVariant> settings() const { return FrameSettings; }
+    // Every setParameters call, in order (key, value).
+    QVector<QPair<QString, QVariant>> writes() const { return m_writes; }
+
+Q_SIGNALS:
+    void parameterWritten(const QString &key, const QVariant &value);
+
+private:
+    QVector<QPair<QString, QVariant>> m_writes;
 };
 
 #endif

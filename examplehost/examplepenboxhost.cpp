@@ -1,8 +1,10 @@
 #include "examplepenboxhost.h"
 
+#include "pen_shape/brushrecord.h"
 #include "pen_shape/zbpenboxview.h"
 #include "startup_widget/ovmmaintoolbar.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -13,10 +15,21 @@ const QString kPenBox = QStringLiteral("IDR_MAIN_TOOLBAR_PEN_BOX");
 const QString kCurBrush = QStringLiteral("CurBrush");
 const QString kStartPen = QStringLiteral("ID_ITEM_STROKE_SMOOTH");
 
-bool isPen(const QString &id)
+// Toolbar tools that are active modules without being pens.
+bool isTool(const QString &id)
 {
-    return id.startsWith(QLatin1String("ID_ITEM_STROKE_")) || id == QLatin1String("ID_ITEM_GEOMETRY_FREEHAND")
-        || id == QLatin1String("ID_TOOL_HANDWRITINGRECO");
+    return id == QLatin1String("ID_ITEM_STROKE_SELECT") || id == QLatin1String("ID_SLIDE_TRANSFORMER_ROVE");
+}
+
+// The first picture of a gallery list, the add entry left out.
+QString firstPicture(const QVariantList &list)
+{
+    for (const QVariant &entry : list) {
+        const QString value = entry.toMap().value(QStringLiteral("value")).toString();
+        if (!value.endsWith(QLatin1String("qml/add.png")))
+            return value;
+    }
+    return QString();
 }
 
 } // namespace
@@ -27,11 +40,9 @@ ExamplePenBoxHost::ExamplePenBoxHost(OVMMainToolbar *toolbar, ZBPenBoxView *penB
     , m_penBox(penBox)
     // The box chooses no pen until it gets a record: without one, a first
     // colour would belong to no pen.
-    , m_record{{kCurBrush, kStartPen},
-               {kStartPen, QJsonObject{{QStringLiteral("Color"), QStringLiteral("#333333")},
-                                       {QStringLiteral("Width"), 5},
-                                       {QStringLiteral("DashStyle"), 1}}}}
+    , m_record(startRecord(QString(), QString(), QString()))
     , m_strModule(kStartPen)
+    , m_strPen(kStartPen)
 {
     connect(toolbar, &OVMMainToolbar::signalClickButton, this, &ExamplePenBoxHost::onToolbarCommand);
     connect(penBox, &ZBPenBoxView::signalSetCurrentBrush, this, &ExamplePenBoxHost::onBrush);
@@ -57,6 +68,43 @@ QPoint ExamplePenBoxHost::placeBeside(const QVariantMap &anchor, const QSize &si
     return pos;
 }
 
+QJsonObject ExamplePenBoxHost::startRecord(const QString &texture, const QString &stamp, const QString &language)
+{
+    const auto pen = [](const QString &color, int width) {
+        return QJsonObject{{QStringLiteral("Color"), color}, {QStringLiteral("Width"), width}};
+    };
+    QJsonObject smooth = pen(QStringLiteral("#333333"), 5);
+    smooth.insert(QStringLiteral("DashStyle"), 1);
+    QJsonObject freehand = pen(QStringLiteral("#213faf"), 5);
+    freehand.insert(QStringLiteral("RecognitionTime"), 0);
+    QJsonObject highlighter = pen(QStringLiteral("#fce51d"), 20);
+    highlighter.insert(QStringLiteral("Opacity"), 0.5);
+    QJsonObject laser = pen(QStringLiteral("#eb4849"), 6);
+    laser.insert(QStringLiteral("BlinkTime"), 2);
+    QJsonObject brushTip = pen(QStringLiteral("#333333"), 8);
+    brushTip.insert(QStringLiteral("Cap"), QStringLiteral("ID_ZB_EDIT_STROKE_PAI01"));
+    QJsonObject stampPen = pen(QStringLiteral("#333333"), 20);
+    stampPen.insert(QStringLiteral("Stamp"), stamp);
+    const QJsonObject handwriting{{QStringLiteral("Color"), QStringLiteral("#333333")},
+                                  {QStringLiteral("bBold"), false},
+                                  {QStringLiteral("bUnderLine"), false},
+                                  {QStringLiteral("bItalic"), false},
+                                  {QStringLiteral("Align"), QStringLiteral("ID_ITEM_TEXT_PARA_LEFT")},
+                                  {QStringLiteral("HWPixelSize"), 14},
+                                  {QStringLiteral("HWTime"), QStringLiteral("1.5")},
+                                  {QStringLiteral("Font"), QFont().family()},
+                                  {QStringLiteral("Lang"), language}};
+    const QJsonObject texturePen{{QStringLiteral("DrawTexture"), texture}, {QStringLiteral("Width"), 20}};
+
+    const QStringList pens = BrushRecord::penIds();
+    const QList<QJsonObject> settings{smooth, freehand, highlighter, laser, pen(QStringLiteral("#0186d5"), 10),
+                                      QJsonObject(), handwriting, texturePen, brushTip, stampPen};
+    QJsonObject record{{kCurBrush, kStartPen}};
+    for (int i = 0; i < pens.size() && i < settings.size(); ++i)
+        record.insert(pens.at(i), settings.at(i));
+    return record;
+}
+
 QVariantMap ExamplePenBoxHost::initMap(const QString &imageDir)
 {
     const auto gallery = [&imageDir](const QString &prefix, int count) {
@@ -77,6 +125,12 @@ void ExamplePenBoxHost::initPenBox(const QVariantMap &params)
 {
     m_textures = params.value(QStringLiteral("TextureList")).toList();
     m_stamps = params.value(QStringLiteral("StampList")).toList();
+    // The picture pens start on the first picture the box will show.
+    const QJsonObject start = startRecord(firstPicture(m_textures), firstPicture(m_stamps),
+                                          params.value(QStringLiteral("LanguageList")).toStringList().value(0));
+    for (const QString &pen : {QStringLiteral("ID_ITEM_STROKE_TEXTURE"), QStringLiteral("ID_ITEM_STROKE_STAMP"),
+                               QStringLiteral("ID_TOOL_HANDWRITINGRECO")})
+        m_record.insert(pen, start.value(pen));
     if (m_penBox)
         m_penBox->init(params);
 }
@@ -85,9 +139,16 @@ void ExamplePenBoxHost::onToolbarCommand(const QString &id, const QVariantMap &a
 {
     if (!m_penBox)
         return;
-    if (isPen(id)) {
+    if (BrushRecord::isPenId(id)) {
         m_record.insert(kCurBrush, id);
         activatePen(id);
+        return;
+    }
+    if (isTool(id)) {
+        // The pen button keeps the last pen and lets go of its check.
+        m_strModule = id;
+        if (m_toolbar)
+            emit m_toolbar->signalsUpdateBtnModuleState(id, m_strPen);
         return;
     }
     if (id != kPenBox)
@@ -117,6 +178,7 @@ void ExamplePenBoxHost::onBrush(const QJsonObject &record)
 void ExamplePenBoxHost::activatePen(const QString &pen)
 {
     m_strModule = pen;
+    m_strPen = pen;
     if (m_toolbar)
         emit m_toolbar->signalsUpdateBtnModuleState(pen, pen);
 }

@@ -11,7 +11,8 @@ class OVMMainToolbar;
 class ZBPenBoxView;
 
 // The host's side of the pen: the main toolbar's pen commands open the pen
-// box beside the button or switch to the last pen, every brush record the
+// box beside the button or switch to the last pen, the selection tools
+// become the active module without replacing the pen, every brush record the
 // box sends is applied (kept) and reported back to the toolbar as the
 // active module, and the texture and stamp lists are kept for the next
 // opening.
@@ -28,6 +29,10 @@ public:
     // The pen box's init map with the program's own textures and stamps
     // under imageDir + "qml/", each list ending in the add entry.
     static QVariantMap initMap(const QString &imageDir);
+    // A usable starting record for every pen: a swatch colour, a width
+    // and each pen's own settings; the texture and stamp pens start on the
+    // given pictures, handwriting on the given language.
+    static QJsonObject startRecord(const QString &texture, const QString &stamp, const QString &language);
 
     // Builds the pen box from its init map and keeps the map's texture and
     // stamp lists, which every opening hands back to the box.
@@ -35,6 +40,7 @@ public:
 
     QJsonObject currentRecord() const { return m_record; }
     QString activeModule() const { return m_strModule; }
+    QString lastPen() const { return m_strPen; }
     int recordCount() const { return m_nRecords; }
     QVariantList textures() const { return m_textures; }
     QVariantList stamps() const { return m_stamps; }
@@ -51,6 +57,7 @@ private:
     QPointer<ZBPenBoxView> m_penBox;
     QJsonObject m_record;
     QString m_strModule;
+    QString m_strPen;
     QVariantList m_textures;
     QVariantList m_stamps;
     int m_nRecords = 0;

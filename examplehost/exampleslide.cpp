@@ -33,12 +33,21 @@ QVariant ExampleSlide::getParameters(QString key)
 {
     if (key == QLatin1String("Thumbnail"))
         return QVariant::fromValue(m_labelGiven && !m_label ? nullptr : m_thumbnail);
+    if (key == QLatin1String("ObjTreeModel"))
+        return QVariant::fromValue<QObject *>(&m_treeModel);
     return m_params.value(key);
 }
 
 QVector<IZBPrimitiveItem *> ExampleSlide::getItems()
 {
     return m_items;
+}
+
+ExamplePrimitiveItem *ExampleSlide::addItem(const QString &id, const QString &type, const QRectF &bounds)
+{
+    m_ownedItems.push_back(std::make_unique<ExamplePrimitiveItem>(id, type, bounds));
+    m_items.append(m_ownedItems.back().get());
+    return m_ownedItems.back().get();
 }
 
 void ExampleSlide::refreshThumbnail()

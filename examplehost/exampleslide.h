@@ -1,18 +1,24 @@
 #ifndef EXAMPLESLIDE_H
 #define EXAMPLESLIDE_H
 
+#include "exampleprimitiveitem.h"
 #include "host/izbslide.h"
+#include "platform/treemodel.h"
 
 #include <QColor>
 #include <QLabel>
 #include <QPointer>
 #include <QVariantMap>
 
+#include <memory>
+#include <vector>
+
 class QPixmap;
 
 // A slide of the in-memory presentation. It draws its own thumbnail into
 // the pixmap a thumbnail strip hands it under "Thumbnail", hands that
-// pixmap back, and refreshes the label given under "IconLabel".
+// pixmap back, and refreshes the label given under "IconLabel". It owns its
+// animation model ("ObjTreeModel") and the objects made with addItem.
 class ExampleSlide : public IZBSlide
 {
 public:
@@ -24,6 +30,9 @@ public:
 
     void setItems(const QVector<IZBPrimitiveItem *> &items) { m_items = items; }
     QVariantMap parameters() const { return m_params; }
+    // A new object of the slide, appended to getItems().
+    ExamplePrimitiveItem *addItem(const QString &id, const QString &type, const QRectF &bounds = QRectF(0, 0, 100, 60));
+    TreeModel *treeModel() { return &m_treeModel; }
 
 private:
     void refreshThumbnail();
@@ -34,6 +43,8 @@ private:
     QPixmap *m_thumbnail = nullptr;
     QPointer<QLabel> m_label;
     bool m_labelGiven = false;
+    TreeModel m_treeModel;
+    std::vector<std::unique_ptr<ExamplePrimitiveItem>> m_ownedItems;
 };
 
 #endif

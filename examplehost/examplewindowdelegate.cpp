@@ -24,4 +24,5 @@ IZBCanvas *ExampleWindowDelegate::getCanvas(int index)
 void ExampleWindowDelegate::sendCommand(QString command, QVariantMap parameters)
 {
     m_calls.append({command, parameters});
+    emit commandSent(command, parameters);
 }

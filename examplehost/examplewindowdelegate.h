@@ -19,6 +19,9 @@ public:
 
     QVector<RecordedCall> calls() const { return m_calls; }
 
+Q_SIGNALS:
+    void commandSent(const QString &command, const QVariantMap &parameters);
+
 private:
     IZBCanvas *m_canvas;
     QVector<RecordedCall> m_calls;

@@ -6,14 +6,22 @@
 
 #include <QHash>
 #include <QObject>
+#include <QRectF>
 #include <QVector>
+
+#include <memory>
+#include <vector>
+
+class ExampleItem;
+class IZBCanvas;
 
 // Records item requests and module actions; answers from tables the test sets.
 class RecordingModuleManager : public QObject, public IZBModuleManager
 {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit RecordingModuleManager(QObject *parent = nullptr);
+    ~RecordingModuleManager() override;
 
     void createItem(QString itemType, QJsonObject request, IZBPrimitiveItem **item) override;
     QString getModuleID(QString itemId) override;
@@ -22,6 +30,13 @@ public:
 
     void setModuleID(const QString &itemId, const QString &moduleId) { m_moduleIds.insert(itemId, moduleId); }
     void setSubjectActions(const QString &subject, const QList<QVariant> &actions) { m_subjectActions.insert(subject, actions); }
+
+    // "ID_ITEM_IMAGEBOX" items go onto the canvas's active slide.
+    void setCanvas(IZBCanvas *canvas) { m_canvas = canvas; }
+    // createItem answers `itemType` with an item whose "BoundingBox" is `box`.
+    void answerItemType(const QString &itemType, const QRectF &box) { m_answeredTypes.insert(itemType, box); }
+    // The items createItem made, oldest first; owned by the manager.
+    QVector<ExampleItem *> createdItems() const;
 
     // createItem calls carry the request as a variant map in params.
     QVector<RecordedCall> calls() const { return m_calls; }
@@ -36,6 +51,9 @@ private:
     QVector<RecordedCall> m_calls;
     QHash<QString, QString> m_moduleIds;
     QHash<QString, QList<QVariant>> m_subjectActions;
+    QHash<QString, QRectF> m_answeredTypes;
+    std::vector<std::unique_ptr<ExampleItem>> m_items;
+    IZBCanvas *m_canvas = nullptr;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "zbframe.h"
 
+#include "common/savefile.h"
 #include "host/hostmetatypes.h"
 #include "panelforgelog.h"
 
@@ -12,7 +13,6 @@
 #include <QProcessEnvironment>
 #include <QRectF>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -229,14 +229,14 @@ void ZBFrame::userNewSetting(QString unused)
         createXML(path);
 }
 
-void ZBFrame::saveSettingToXML()
+bool ZBFrame::saveSettingToXML()
 {
     const QString path = settingsFilePath();
     qCDebug(lcPanelForge) << "saveSettingToXML:" << path;
-    createXML(path);
+    return createXML(path);
 }
 
-void ZBFrame::createXML(QString path)
+bool ZBFrame::createXML(QString path)
 {
     QDomDocument doc;
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"),
@@ -252,18 +252,12 @@ void ZBFrame::createXML(QString path)
         root.appendChild(item);
     }
 
-    // The old file stays in place until the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
+    // In the stream's own encoding, which the declaration then names.
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
     doc.save(stream, 4, QDomNode::EncodingFromTextStream);
     stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        return;
-    }
-    file.commit();
+    return PanelForge::saveFile(path, bytes);
 }
 
 void ZBFrame::getSettingFromXML()

@@ -47,8 +47,10 @@ public:
     virtual void switchQM(const QString &lang);
 
     void userNewSetting(QString unused);
-    void saveSettingToXML();
-    void createXML(QString path);
+    // Both return false, with a warning in the log, when the file could
+    // not be written; the old file is then kept.
+    bool saveSettingToXML();
+    bool createXML(QString path);
     void getSettingFromXML();
 
     // The three width bands: 3840 or more, 1920 or more, the rest.

@@ -93,6 +93,8 @@ private Q_SLOTS:
 
     void oneValueOneRecord_data();
     void oneValueOneRecord();
+    void recordsPerPenSwitch_data();
+    void recordsPerPenSwitch();
     void opacitySliderAndLabel();
     void colourTintsPreviews();
     void handwritingNeedsDevice();
@@ -708,6 +710,69 @@ void TestBrushRecord::dropButtonOpensList()
     drop->click();
     QTRY_VERIFY(blink->view()->isVisible());
     blink->hidePopup();
+}
+
+void TestBrushRecord::recordsPerPenSwitch_data()
+{
+    // The freshly built panel: no button chosen, the width sliders at 15,
+    // the opacity at 30, every combo box on its first item ("1s", the
+    // smallest font size, "zh_CN", "1.2s"). Each control the reader sets
+    // sends one record when it takes a value it did not have; a value that
+    // no control has sends none.
+    QTest::addColumn<QString>("penId");
+    QTest::addColumn<QString>("settings"); // "<texture02>" and "<stamp02>" name fixture pictures
+    QTest::addColumn<int>("records");
+
+    QTest::newRow("smooth: swatch, width, line") << kSmooth << R"({"Color": "#eb4849", "Width": 5, "DashStyle": 1})" << 3;
+    QTest::newRow("smooth at the slider's width") << kSmooth << R"({"Color": "#eb4849", "Width": 15, "DashStyle": 0})" << 2;
+    QTest::newRow("smooth, empty settings: width 1, dashed") << kSmooth << "{}" << 2;
+    QTest::newRow("freehand: swatch, width") << "ID_ITEM_GEOMETRY_FREEHAND" << R"({"Color": "#213faf", "Width": 8})" << 2;
+    QTest::newRow("highlighter: swatch, width, opacity") << kFluorescent
+                                                         << R"({"Color": "#fce51d", "Width": 20, "Opacity": 0.5})" << 3;
+    QTest::newRow("highlighter at the start opacity") << kFluorescent
+                                                      << R"({"Color": "#fce51d", "Width": 20, "Opacity": 0.3})" << 2;
+    QTest::newRow("laser: swatch, width, blink time") << "ID_ITEM_STROKE_LASER"
+                                                      << R"({"Color": "#eb4849", "Width": 6, "BlinkTime": 3})" << 3;
+    QTest::newRow("laser at the first blink time") << "ID_ITEM_STROKE_LASER"
+                                                   << R"({"Color": "#eb4849", "Width": 6, "BlinkTime": 1})" << 2;
+    QTest::newRow("brush: swatch, width") << "ID_ITEM_STROKE_BRUSH" << R"({"Color": "#0186d5", "Width": 10})" << 2;
+    QTest::newRow("gesture: the reader's own record") << kGesture << "{}" << 1;
+    QTest::newRow("handwriting: swatch, size, time, language")
+        << kHandwriting
+        << R"({"Color": "#333333", "bBold": true, "Align": "ID_ITEM_TEXT_PARA_CENTER", "HWPixelSize": 14,
+               "HWTime": "1.8", "Font": "", "Lang": "en_US"})"
+        << 4;
+    QTest::newRow("texture: picture, width") << "ID_ITEM_STROKE_TEXTURE" << R"({"DrawTexture": "<texture02>", "Width": 12})"
+                                             << 2;
+    QTest::newRow("texture the gallery lacks: width only") << "ID_ITEM_STROKE_TEXTURE"
+                                                           << R"({"DrawTexture": "/nowhere.png", "Width": 12})" << 1;
+    QTest::newRow("brush tip: swatch, width, tip") << "ID_ITEM_STROKE_PAI"
+                                                   << R"({"Color": "#333333", "Width": 9, "Cap": "ID_ZB_EDIT_STROKE_PAI03"})"
+                                                   << 3;
+    QTest::newRow("stamp: picture, width") << kStamp << R"({"Stamp": "<stamp02>", "Color": "#333333", "Width": 11})" << 2;
+}
+
+void TestBrushRecord::recordsPerPenSwitch()
+{
+    QFETCH(QString, penId);
+    QFETCH(QString, settings);
+    QFETCH(int, records);
+
+    settings.replace(QStringLiteral("<texture02>"), m_images->file("qml", "ID_ZB_EDIT_STROKE_TEXTURE02"));
+    settings.replace(QStringLiteral("<stamp02>"), m_images->file("qml", "ID_ZB_EDIT_STROKE_STAMP02"));
+    const QJsonObject penObject = QJsonDocument::fromJson(settings.toUtf8()).object();
+    QVERIFY(settings == QLatin1String("{}") || !penObject.isEmpty());
+    m_panel->setPanelJson(QJsonObject{{"CurBrush", penId}, {penId, penObject}});
+
+    QCOMPARE(m_spy->size(), records);
+    // Every record is whole: the current pen's object has all its members
+    // from the first one on.
+    QStringList members = BrushRecord::members(penId);
+    members.sort();
+    for (int i = 0; i < m_spy->size(); ++i) {
+        QCOMPARE(recordAt(*m_spy, i).value("CurBrush").toString(), penId);
+        QCOMPARE(QStringList(recordAt(*m_spy, i).value(penId).toObject().keys()), members);
+    }
 }
 
 QTEST_MAIN(TestBrushRecord)

@@ -2,6 +2,7 @@
 #include "exampleframe.h"
 #include "examplepresentation.h"
 #include "exampleslide.h"
+#include "filesizelimit.h"
 #include "host/hostmetatypes.h"
 #include "testenvironment.h"
 
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void badFilesLeaveDefaultsAndFile();
     void unwritableFileIsLeftAlone_data();
     void unwritableFileIsLeftAlone();
+    void saveWritesInPlaceWhereNoTemporaryFileCanBeMade();
     void plainFrameSavesDefaults();
 
     void switchQMChoosesFiles_data();
@@ -574,6 +576,7 @@ void TestFrame::unwritableFileIsLeftAlone_data()
     QTest::newRow("read-only file") << "readonly";
     QTest::newRow("path is a folder") << "folder";
     QTest::newRow("profile is a file") << "profile";
+    QTest::newRow("disk refuses the write") << "full";
 }
 
 void TestFrame::unwritableFileIsLeftAlone()
@@ -582,31 +585,71 @@ void TestFrame::unwritableFileIsLeftAlone()
     TestEnvironment env;
     ExampleFrame frame;
     frame.setParameters("frameFont", QStringLiteral("Changed"));
+    // Every failed save says so and reports false.
+    const QRegularExpression warning(QStringLiteral("cannot save"));
     if (kind == "readonly") {
         if (::geteuid() == 0)
             QSKIP("file permissions do not bind root");
         const QString path = frame.getParameters("configDir").toString() + "Lumora.xml";
         writeAll(path, "old content");
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
-        frame.saveSettingToXML();
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(!frame.saveSettingToXML());
         QCOMPARE(readAll(path), QByteArray("old content"));
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
     } else if (kind == "folder") {
         const QString path = frame.getParameters("configDir").toString() + "Lumora.xml";
         QVERIFY(QDir().mkpath(path));
-        frame.saveSettingToXML();
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(!frame.saveSettingToXML());
         QVERIFY(QFileInfo(path).isDir());
         frame.userNewSetting(QString());
         QCOMPARE(frame.getParameters("frameLanguage").toString(), QStringLiteral("zh_CN"));
-    } else {
+    } else if (kind == "profile") {
         const QString file = env.allUsers() + "/plain-file";
         writeAll(file, "not a folder");
         qputenv("ALLUSERSPROFILE", file.toLocal8Bit());
-        frame.saveSettingToXML();
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(!frame.saveSettingToXML());
+        // No file there: the start tries to create one, and says it cannot.
+        QTest::ignoreMessage(QtWarningMsg, warning);
         frame.userNewSetting(QString());
         QCOMPARE(readAll(file), QByteArray("not a folder"));
         QCOMPARE(frame.getParameters("frameFont").toString(), QStringLiteral("Changed"));
+    } else {
+        const QString path = frame.getParameters("configDir").toString() + "Lumora.xml";
+        writeAll(path, "old content");
+        bool saved = true;
+        {
+            const FileSizeLimit limit(16);
+            QTest::ignoreMessage(QtWarningMsg, warning);
+            saved = frame.saveSettingToXML();
+        }
+        QVERIFY(!saved);
+        QCOMPARE(readAll(path), QByteArray("old content"));
+        // Nothing is left behind beside it.
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Lumora.xml"});
     }
+}
+
+void TestFrame::saveWritesInPlaceWhereNoTemporaryFileCanBeMade()
+{
+    if (::geteuid() == 0)
+        QSKIP("folder permissions do not bind root");
+    TestEnvironment env;
+    ExampleFrame frame;
+    const QString folder = frame.getParameters("configDir").toString();
+    const QString path = folder + "Lumora.xml";
+    writeAll(path, "old content");
+    frame.setParameters("frameFont", QStringLiteral("Changed"));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    const bool saved = frame.saveSettingToXML();
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(saved);
+    bool found = false;
+    for (const ParsedItem &item : parseSettings(path))
+        found = found || (item.name == "frameFont" && item.value == "Changed");
+    QVERIFY(found);
 }
 
 void TestFrame::plainFrameSavesDefaults()

@@ -146,7 +146,8 @@ class TestMoveButton : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initialState();
-    void quickClickStillReportsTheLongPress();
+    void quickClickReportsNoLongPress();
+    void tapsInQuickSuccessionAreAllClicks();
     void heldWithoutMovingIsAClick();
     void movesReportTheWholeDisplacement();
     void movesBeforeTheLongPress();
@@ -165,6 +166,9 @@ private Q_SLOTS:
     void corruptPayloadRejected_data();
     void corruptPayloadRejected();
     void mimeDataFormats();
+    void largePicturesAreNotDecoded_data();
+    void largePicturesAreNotDecoded();
+    void payloadOverTheCapRefused();
 };
 
 void TestMoveButton::initialState()
@@ -181,24 +185,46 @@ void TestMoveButton::initialState()
     QVERIFY(!button.isDeleteMode());
 }
 
-void TestMoveButton::quickClickStillReportsTheLongPress()
+void TestMoveButton::quickClickReportsNoLongPress()
+{
+    LoggedButton b;
+    press(&b.button, {10, 10});
+    release(&b.button, {10, 10});
+    QCOMPARE(b.log, QStringList{QStringLiteral("clicked long=0")});
+
+    // The release ends the gesture: no long press follows it later.
+    QTest::qWait(ZBMoveButton::LongPressInterval * 2);
+    QCOMPARE(b.log, QStringList{QStringLiteral("clicked long=0")});
+    QVERIFY(!b.button.isLongPressed());
+}
+
+void TestMoveButton::tapsInQuickSuccessionAreAllClicks()
 {
     LoggedButton b;
     QElapsedTimer elapsed;
     elapsed.start();
     press(&b.button, {10, 10});
     release(&b.button, {10, 10});
-    QCOMPARE(b.log, QStringList{QStringLiteral("clicked long=0")});
-
-    // The release cancels nothing: the timer still fires, after the press
-    // point has been reset.
-    QVERIFY(b.waitForLongPress());
-    QVERIFY(elapsed.elapsed() >= ZBMoveButton::LongPressInterval - 5);
-    QCOMPARE(b.log.last(), QStringLiteral("press -1,-1"));
-    QVERIFY(b.button.isLongPressed());
-
+    QTest::qWait(100);
     press(&b.button, {10, 10});
-    QVERIFY(!b.button.isLongPressed());
+    // Past the first tap's delay, well before the second one's: a pixel of
+    // jitter is still part of a tap.
+    QTest::qWait(ZBMoveButton::LongPressInterval - 100 + 30);
+    move(&b.button, {11, 10});
+    const bool inTime = elapsed.elapsed() < 100 + ZBMoveButton::LongPressInterval - 10;
+    release(&b.button, {11, 10});
+    if (!inTime)
+        QSKIP("the machine was too slow to tap within the delay");
+    QCOMPARE(b.log, (QStringList{QStringLiteral("clicked long=0"), QStringLiteral("clicked long=0")}));
+
+    // A press held past the delay still drags.
+    b.log.clear();
+    press(&b.button, {10, 10});
+    QVERIFY(b.waitForLongPress());
+    move(&b.button, {14, 10});
+    release(&b.button, {14, 10});
+    QCOMPARE(b.log, (QStringList{QStringLiteral("press 110,110"), QStringLiteral("move 4,0"),
+                                 QStringLiteral("release"), QStringLiteral("clicked long=1")}));
 }
 
 void TestMoveButton::heldWithoutMovingIsAClick()
@@ -325,7 +351,7 @@ void TestMoveButton::deleteModeDrag()
     QVERIFY(payload);
     QCOMPARE(payload->item, sampleItem());
     QCOMPARE(payload->hotSpot, at);
-    QCOMPARE(payload->image.size(), seen.pixmapSize);
+    QCOMPARE(payload->readImage().size(), seen.pixmapSize);
 
     QCOMPARE(b.button.isVisible(), !closed);
 }
@@ -446,8 +472,10 @@ void TestMoveButton::payloadRoundTrip()
 
     const Payload decoded = ToolbarDragPayload::decode(bytes);
     QVERIFY(decoded);
-    QCOMPARE(decoded->image.isNull(), image.isNull());
-    QCOMPARE(decoded->image.toImage(), image.toImage());
+    // The picture stays encoded until asked for.
+    QVERIFY(decoded->image.isNull());
+    QCOMPARE(decoded->imageBytes.isEmpty(), image.isNull());
+    QCOMPARE(decoded->readImage(), image.toImage());
     QCOMPARE(decoded->hotSpot, hotSpot);
     QCOMPARE(decoded->item, item);
 }
@@ -532,6 +560,53 @@ void TestMoveButton::mimeDataFormats()
     QVERIFY(!ToolbarDragPayload::fromMimeData(&textOnly));
     QVERIFY(ToolbarDragPayload::formatOf(nullptr).isEmpty());
     QVERIFY(!ToolbarDragPayload::fromMimeData(nullptr));
+}
+
+void TestMoveButton::largePicturesAreNotDecoded_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("icon") << QSize(64, 64) << true;
+    QTest::newRow("largest side") << QSize(ToolbarDragPayload::MaxImageSide, 8) << true;
+    QTest::newRow("too wide") << QSize(ToolbarDragPayload::MaxImageSide + 1, 8) << false;
+    QTest::newRow("too tall") << QSize(8, 12000) << false;
+}
+
+void TestMoveButton::largePicturesAreNotDecoded()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, decoded);
+    // One bit a pixel keeps even a long side cheap to make.
+    QImage picture(size, QImage::Format_Mono);
+    picture.fill(0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.png"));
+    QVERIFY(picture.save(path));
+
+    // From a file, as the button's drag image.
+    QCOMPARE(ToolbarDragPayload::loadImage(path).size(), decoded ? size : QSize(0, 0));
+
+    // In a payload: the item still arrives, the picture only when small.
+    const QByteArray bytes = streamed([&](QDataStream &s) { s << QPixmap::fromImage(picture) << QPoint(2, 2) << sampleItem(); });
+    const Payload payload = ToolbarDragPayload::decode(bytes);
+    QVERIFY(payload);
+    QCOMPARE(payload->item, sampleItem());
+    QCOMPARE(payload->hotSpot, QPoint(2, 2));
+    QVERIFY(!payload->imageBytes.isEmpty());
+    QCOMPARE(payload->readImage().size(), decoded ? size : QSize(0, 0));
+}
+
+void TestMoveButton::payloadOverTheCapRefused()
+{
+    // A well-formed payload whose map carries a huge text.
+    QVariantMap item = sampleItem();
+    item.insert(QStringLiteral("tooltip"), QString(ToolbarDragPayload::MaxBytes / 2, QLatin1Char('x')));
+    const QByteArray bytes = streamed([&](QDataStream &s) { s << QPixmap() << QPoint(1, 1) << item; });
+    QVERIFY(bytes.size() > ToolbarDragPayload::MaxBytes);
+    QVERIFY(!ToolbarDragPayload::decode(bytes));
+
+    item.insert(QStringLiteral("tooltip"), QString(ToolbarDragPayload::MaxBytes / 4, QLatin1Char('x')));
+    QVERIFY(ToolbarDragPayload::decode(streamed([&](QDataStream &s) { s << QPixmap() << QPoint(1, 1) << item; })));
 }
 
 QTEST_MAIN(TestMoveButton)

@@ -1,5 +1,6 @@
 #include "pen_shape/paintwidget.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSlider>
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void fluorescent();
     void texture_data();
     void texture();
+    void textureReadOnlyWhenChanged();
     void paintsNothing_data();
     void paintsNothing();
     void valueBeyondBox_data();
@@ -502,6 +504,57 @@ void TestPaintWidget::valueBeyondBox()
     QCOMPARE_COLOR(sampleRight(image, centre, 19.5), outlineGrey);
     if (id == QLatin1String("m_PenWidthFrame"))
         QCOMPARE_COLOR(sampleRight(image, centre, 22), discFillsBox ? transparentPixel : QColor(Qt::blue));
+}
+
+void TestPaintWidget::textureReadOnlyWhenChanged()
+{
+    // Repaints show the picture as first read until its file time, the
+    // path or the circle box changes: a file rewritten under the same time
+    // is not read again.
+    const QString path = m_dir.filePath(QStringLiteral("changing.png"));
+    const auto write = [&path](const QColor &color) {
+        QImage image(20, 20, QImage::Format_ARGB32);
+        image.fill(color);
+        return image.save(path);
+    };
+    QVERIFY(write(Qt::red));
+    QFile file(path);
+    const QDateTime firstTime = QFileInfo(path).lastModified();
+
+    QVariantMap spec = previewSpec(QStringLiteral("m_TextureWidthFrame"), QSize(48, 48), QSize(40, 40));
+    spec.insert(QStringLiteral("m_setDirPath"), path);
+    spec.insert(QStringLiteral("m_nValue"), 30);
+    paintWidget preview;
+    preview.init(spec);
+    QCOMPARE_COLOR(renderPreview(preview).pixelColor(24, 24), QColor(Qt::red));
+
+    QVERIFY(write(Qt::blue));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(firstTime, QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE_COLOR(renderPreview(preview).pixelColor(24, 24), QColor(Qt::red));
+
+    // A new file time: read again.
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(firstTime.addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE_COLOR(renderPreview(preview).pixelColor(24, 24), QColor(Qt::blue));
+
+    // Another circle box or another path: read again.
+    QVERIFY(write(Qt::green));
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(firstTime.addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    spec.insert(QStringLiteral("m_setIconSize"), QSize(30, 30));
+    preview.init(spec);
+    QCOMPARE_COLOR(renderPreview(preview).pixelColor(24, 24), QColor(Qt::green));
+    const QString other = m_dir.filePath(QStringLiteral("other.png"));
+    QImage yellow(20, 20, QImage::Format_ARGB32);
+    yellow.fill(Qt::yellow);
+    QVERIFY(yellow.save(other));
+    spec.insert(QStringLiteral("m_setDirPath"), other);
+    preview.init(spec);
+    QCOMPARE_COLOR(renderPreview(preview).pixelColor(24, 24), QColor(Qt::yellow));
 }
 
 QTEST_MAIN(TestPaintWidget)

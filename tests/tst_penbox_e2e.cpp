@@ -1,5 +1,6 @@
 #include "exampleapplication.h"
 #include "examplepenboxhost.h"
+#include "pen_shape/brushrecord.h"
 #include "pen_shape/zbpenboxpanel.h"
 #include "pen_shape/zbpenboxview.h"
 #include "penboxfixture.h"
@@ -58,6 +59,9 @@ private Q_SLOTS:
     void firstPickNamesTheStartPen();
     void addedTextureKeepsTheBuiltInOnes();
     void switchedPenOpensTheBox();
+    void selectionKeepsThePenButton();
+    void everyPenReportsAndDraws_data();
+    void everyPenReportsAndDraws();
     void placementBesideTheButton_data();
     void placementBesideTheButton();
 
@@ -141,7 +145,10 @@ void TestPenBoxEndToEnd::pickReachesHostAndToolbarFollows()
     const QRect button(penButton->mapToGlobal(QPoint(0, 0)), penButton->size());
     const QRect box = m_penBox->frameGeometry();
     QVERIFY2(!box.intersects(button), "the pen box covers the button it belongs to");
-    QVERIFY(qAbs(box.center().x() - button.center().x()) <= qMax(box.width(), 800) / 2);
+    // It stands right above the button, over the button's centre, on the screen.
+    QCOMPARE(box.bottom() + 1, button.top());
+    QVERIFY(box.left() <= button.center().x() && button.center().x() <= box.right());
+    QVERIFY(QRect(0, 0, 800, 600).contains(box));
 
     ZBPenBoxPanel *panel = m_penBox->findChild<ZBPenBoxPanel *>();
     QVERIFY(panel);
@@ -233,6 +240,66 @@ void TestPenBoxEndToEnd::switchedPenOpensTheBox()
     ZBPenBoxPanel *panel = m_penBox->findChild<ZBPenBoxPanel *>();
     QVERIFY(controlWithId(panel->findFrameById(QStringLiteral("m_BtnFrame")), laser)->isChecked());
     QCOMPARE(m_host->currentRecord().value("CurBrush").toString(), laser);
+}
+
+void TestPenBoxEndToEnd::selectionKeepsThePenButton()
+{
+    ZBMoveButton *penButton = toolbarButton(*m_bar, kPenBox);
+    QVERIFY(penButton);
+    const QString select = QStringLiteral("ID_ITEM_STROKE_SELECT");
+    emit m_bar->signalClickButton(select, QVariantMap());
+
+    // The selection tool is the active module; the pen button still shows
+    // the smooth pen, unchecked, and takes it up again.
+    QCOMPARE(m_host->activeModule(), select);
+    QCOMPARE(penButton->property("newPenName").toString(), kSmooth);
+    QVERIFY(!penButton->isChecked());
+    QCOMPARE(m_host->currentRecord().value("CurBrush").toString(), kSmooth);
+    QSignalSpy commands(m_bar, &OVMMainToolbar::signalClickButton);
+    tap(penButton);
+    QCOMPARE(commands.size(), 1);
+    QCOMPARE(commands.last().at(0).toString(), kSmooth);
+    QCOMPARE(m_host->activeModule(), kSmooth);
+    QVERIFY(penButton->isChecked());
+}
+
+void TestPenBoxEndToEnd::everyPenReportsAndDraws_data()
+{
+    QTest::addColumn<QString>("pen");
+    for (const QString &pen : BrushRecord::penIds())
+        QTest::newRow(qPrintable(pen)) << pen;
+}
+
+void TestPenBoxEndToEnd::everyPenReportsAndDraws()
+{
+    QFETCH(QString, pen);
+    ZBMoveButton *penButton = toolbarButton(*m_bar, kPenBox);
+    tap(penButton);
+    ZBPenBoxPanel *panel = m_penBox->findChild<ZBPenBoxPanel *>();
+    QVERIFY(panel);
+    QSignalSpy brushes(m_penBox.get(), &ZBPenBoxView::signalSetCurrentBrush);
+    QToolButton *choice = controlWithId(panel->findFrameById(QStringLiteral("m_BtnFrame")), pen);
+    QVERIFY(choice && choice->isEnabled());
+    choice->click();
+
+    // The host hears of the pen, and the toolbar's pen button follows it.
+    QVERIFY(!brushes.isEmpty());
+    QCOMPARE(m_host->currentRecord().value("CurBrush").toString(), pen);
+    QCOMPARE(m_host->activeModule(), pen);
+    QCOMPARE(penButton->property("newPenName").toString(), pen);
+    QCOMPARE(penButton->toolTip(), QObject::tr(qPrintable(pen)));
+
+    // Every member the pen draws with holds a usable value.
+    const QJsonObject settings = m_host->currentRecord().value(pen).toObject();
+    for (const QString &member : BrushRecord::members(pen)) {
+        if (member == QLatin1String("Width"))
+            QVERIFY2(settings.value(member).toInt() > 0, qPrintable(member));
+        else if (member == QLatin1String("Opacity"))
+            QVERIFY2(settings.value(member).toDouble() > 0, qPrintable(member));
+        else if (member == QLatin1String("Color") || member == QLatin1String("DrawTexture")
+                 || member == QLatin1String("Stamp") || member == QLatin1String("Cap"))
+            QVERIFY2(!settings.value(member).toString().isEmpty(), qPrintable(member));
+    }
 }
 
 void TestPenBoxEndToEnd::placementBesideTheButton_data()

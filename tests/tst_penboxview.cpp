@@ -7,16 +7,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QLayout>
+#include <QMessageBox>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QSlider>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -41,6 +45,17 @@ QStringList valuesOf(const QVariantList &list)
     for (const QVariant &entry : list)
         values << entry.toMap().value(QStringLiteral("value")).toString();
     return values;
+}
+
+// The shown top-level window of that class, as a modal dialog opens it.
+template<typename Window>
+Window *visibleTopLevel()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 QString idOf(const QObject *object)
@@ -80,6 +95,9 @@ private Q_SLOTS:
     void failedCopyAddsNothing();
     void chosenFileAlreadyInFolder();
     void unknownKind();
+    void failedCopyKeepsFileInTheWay();
+    void realDialogTakesAnExistingPicture();
+    void realDialogRefusesAMissingName();
 
     void removeTexture();
     void removeStamp();
@@ -88,6 +106,11 @@ private Q_SLOTS:
     void removeDuplicateEntries();
     void removeFromFullList();
     void deleteDirectory();
+    void refusedRemovalKeepsTheButton_data();
+    void refusedRemovalKeepsTheButton();
+    void deletingTheChosenEntry_data();
+    void deletingTheChosenEntry();
+    void signalOrder();
 
 private:
     std::unique_ptr<TestablePenBoxView> makeView(QVariantMap params = QVariantMap());
@@ -98,11 +121,14 @@ private:
     QString textureDir() const;
     QString stampDir() const;
     QVariantList userEntries(const QString &dir, const QString &prefix, int count);
+    QString picturesHome();
 
     std::unique_ptr<TestEnvironment> m_env;
     std::unique_ptr<PenBoxImages> m_images;
     std::unique_ptr<QTemporaryDir> m_pictures;
     std::unique_ptr<ExampleApplication> m_app;
+    std::unique_ptr<QTemporaryDir> m_home;
+    QByteArray m_oldHome;
 };
 
 void TestPenBoxView::init()
@@ -120,6 +146,10 @@ void TestPenBoxView::init()
 
 void TestPenBoxView::cleanup()
 {
+    if (m_home) {
+        qputenv("HOME", m_oldHome);
+        m_home.reset();
+    }
     m_app.reset();
     m_pictures.reset();
     m_images.reset();
@@ -770,6 +800,220 @@ void TestPenBoxView::deleteDirectory()
     QVERIFY(!view->copyFileToPath(picture(QStringLiteral("b.png")), inside, false));
     QVERIFY(view->copyFileToPath(inside, inside, true));
     QVERIFY(QFileInfo::exists(inside));
+}
+
+// A home of the test's own holding a "Pictures" folder, where the
+// chooser is to start; the real home comes back in cleanup().
+QString TestPenBoxView::picturesHome()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    m_oldHome = qgetenv("HOME");
+    qputenv("HOME", m_home->path().toLocal8Bit());
+    const QString pictures = m_home->path() + QStringLiteral("/Pictures");
+    QDir().mkpath(pictures);
+    return pictures;
+}
+
+void TestPenBoxView::failedCopyKeepsFileInTheWay()
+{
+    // An unlisted picture lies in the texture folder under the chosen name,
+    // and the chosen file cannot be read: reading /proc/self/mem from its
+    // start fails, also for root.
+    const QFileInfo unreadable(QStringLiteral("/proc/self/mem"));
+    if (!unreadable.isFile())
+        QSKIP("needs /proc/self/mem");
+    QVERIFY(QDir().mkpath(textureDir()));
+    const QString inTheWay = textureDir() + QStringLiteral("sand.png");
+    QVERIFY(PenBoxImages::writePicture(inTheWay, Qt::green, QSize(9, 9)));
+    const QString chosen = m_pictures->filePath(QStringLiteral("sand.png"));
+    QVERIFY(QFile::link(unreadable.filePath(), chosen));
+
+    auto view = makeView();
+    view->setFileChooser([&](QWidget *) { return chosen; });
+    QSignalSpy lists(view.get(), &ZBPenBoxView::signalSetListTexture);
+    view->appendTexture(QStringLiteral("fileDialog"), QStringLiteral("texture"));
+
+    QCOMPARE(lists.size(), 0);
+    QCOMPARE(QImage(inTheWay).size(), QSize(9, 9));
+    // No half-written copy is left behind.
+    QCOMPARE(QDir(textureDir()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sand.png")});
+
+    // A readable picture of that name then replaces it whole.
+    QVERIFY(QFile::remove(chosen));
+    QVERIFY(PenBoxImages::writePicture(chosen, Qt::magenta));
+    view->appendTexture(QStringLiteral("fileDialog"), QStringLiteral("texture"));
+    QCOMPARE(lists.size(), 1);
+    QCOMPARE(QImage(inTheWay).size(), QSize(20, 20));
+    QCOMPARE(QDir(textureDir()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sand.png")});
+}
+
+void TestPenBoxView::realDialogTakesAnExistingPicture()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const QString pictures = picturesHome();
+    const QString source = pictures + QStringLiteral("/dune.png");
+    QVERIFY(PenBoxImages::writePicture(source, Qt::magenta));
+    auto view = makeView();
+    view->setJsonObj(QJsonObject{{"CurBrush", kTexturePen}});
+    QSignalSpy lists(view.get(), &ZBPenBoxView::signalSetListTexture);
+
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    QString startFolder;
+    bool answered = false;
+    QTimer::singleShot(0, this, [&]() {
+        QFileDialog *dialog = visibleTopLevel<QFileDialog>();
+        if (!dialog)
+            return;
+        answered = true;
+        mode = dialog->fileMode();
+        startFolder = dialog->directory().absolutePath();
+        dialog->selectFile(source);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    galleryButton(*view, "m_TextureFrame", m_images->addPath())->click();
+
+    QVERIFY(answered);
+    QCOMPARE(mode, QFileDialog::ExistingFile);
+    QCOMPARE(startFolder, QDir(pictures).absolutePath());
+    QCOMPARE(lists.size(), 1);
+    QVERIFY(QFileInfo(textureDir() + QStringLiteral("dune.png")).isFile());
+    QVERIFY(galleryButton(*view, "m_TextureFrame", textureDir() + QStringLiteral("dune.png"))->isChecked());
+}
+
+void TestPenBoxView::realDialogRefusesAMissingName()
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    const QString pictures = picturesHome();
+    auto view = makeView();
+    QSignalSpy lists(view.get(), &ZBPenBoxView::signalSetListTexture);
+
+    // A typed name that does not exist: the dialog says so itself and
+    // stays open; the user then cancels.
+    bool warned = false;
+    bool openAfterAccept = false;
+    QTimer::singleShot(0, this, [&]() {
+        QFileDialog *dialog = visibleTopLevel<QFileDialog>();
+        if (!dialog)
+            return;
+        QTimer::singleShot(0, this, [&]() {
+            if (QMessageBox *box = visibleTopLevel<QMessageBox>()) {
+                warned = true;
+                box->accept();
+            }
+        });
+        dialog->selectFile(pictures + QStringLiteral("/ghost.png"));
+        static_cast<QDialog *>(dialog)->accept();
+        openAfterAccept = dialog->isVisible();
+        dialog->reject();
+    });
+    view->appendTexture(QStringLiteral("fileDialog"), QStringLiteral("texture"));
+
+    QVERIFY(warned);
+    QVERIFY(openAfterAccept);
+    QCOMPARE(lists.size(), 0);
+    QVERIFY(!QFileInfo::exists(textureDir() + QStringLiteral("ghost.png")));
+}
+
+void TestPenBoxView::refusedRemovalKeepsTheButton_data()
+{
+    QTest::addColumn<bool>("configFolder");
+    QTest::addColumn<int>("index"); // of the entry whose delete button is clicked
+
+    QTest::newRow("no configuration folder") << false << 14;
+    QTest::newRow("an entry among the built-in ones") << true << 2;
+}
+
+void TestPenBoxView::refusedRemovalKeepsTheButton()
+{
+    QFETCH(bool, configFolder);
+    QFETCH(int, index);
+
+    QVariantList list = m_images->textures(14, false);
+    // A built-in entry that the host marked as deletable.
+    list[2] = PenBoxImages::entry(list.at(2).toMap().value("value").toString(), QStringLiteral("down"));
+    list << userEntries(textureDir(), QStringLiteral("mine"), 2)
+         << PenBoxImages::entry(m_images->addPath(), QStringLiteral("down"));
+    if (!configFolder)
+        m_app->frame()->setParameters(QStringLiteral("configDir"), QString());
+    auto view = makeView({{"TextureList", list}});
+    view->setJsonObj(QJsonObject{{"CurBrush", kTexturePen}});
+    const QString entry = list.at(index).toMap().value("value").toString();
+    galleryButton(*view, "m_TextureFrame", entry)->click();
+    QSignalSpy lists(view.get(), &ZBPenBoxView::signalSetListTexture);
+    QSignalSpy records(view.get(), &ZBPenBoxView::signalSetCurrentBrush);
+
+    galleryButton(*view, "m_TextureFrame", entry)->findChild<QToolButton *>()->click();
+
+    // The view kept the entry, so the gallery keeps its button and choice.
+    QCOMPARE(lists.size(), 0);
+    QCOMPARE(records.size(), 0);
+    QCOMPARE(galleryIds(*view, "m_TextureFrame"), valuesOf(list));
+    QVERIFY(galleryButton(*view, "m_TextureFrame", entry)->isChecked());
+    QVERIFY(QFileInfo::exists(entry));
+}
+
+void TestPenBoxView::deletingTheChosenEntry_data()
+{
+    QTest::addColumn<bool>("fallbackListed");
+    QTest::addColumn<QString>("expected"); // "fallback" or "first left"
+
+    QTest::newRow("the fallback is listed") << true << "fallback";
+    QTest::newRow("the host's list lacks the fallback") << false << "first left";
+}
+
+void TestPenBoxView::deletingTheChosenEntry()
+{
+    QFETCH(bool, fallbackListed);
+    QFETCH(QString, expected);
+
+    QVariantList list = m_images->textures(14, false);
+    if (!fallbackListed)
+        list.removeFirst();
+    const QVariantList mine = userEntries(textureDir(), QStringLiteral("mine"), 2);
+    list << mine << PenBoxImages::entry(m_images->addPath(), QStringLiteral("down"));
+    auto view = makeView({{"TextureList", list}});
+    view->setJsonObj(QJsonObject{{"CurBrush", kTexturePen}});
+    const QString chosen = mine.at(1).toMap().value("value").toString();
+    QToolButton *entry = galleryButton(*view, "m_TextureFrame", chosen);
+    entry->click();
+    QVERIFY(entry->isChecked());
+    QSignalSpy records(view.get(), &ZBPenBoxView::signalSetCurrentBrush);
+
+    entry->findChild<QToolButton *>()->click();
+
+    const QString next = expected == QLatin1String("fallback") ? m_images->file("qml", "ID_ZB_EDIT_STROKE_TEXTURE01")
+                                                               : m_images->file("qml", "ID_ZB_EDIT_STROKE_TEXTURE02");
+    QVERIFY(!QFileInfo::exists(chosen));
+    QVERIFY(galleryButton(*view, "m_TextureFrame", next)->isChecked());
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.last().at(0).value<QJsonObject>().value(kTexturePen).toObject().value("DrawTexture").toString(), next);
+}
+
+void TestPenBoxView::signalOrder()
+{
+    auto view = makeView();
+    view->setJsonObj(QJsonObject{{"CurBrush", kTexturePen}});
+    const QString source = picture(QStringLiteral("sand.png"));
+    view->setFileChooser([&](QWidget *) { return source; });
+    // What the host hears, in order.
+    QStringList log;
+    connect(view.get(), &ZBPenBoxView::signalSetListTexture, this, [&](const QVariantList &list, const QString &kind) {
+        log << QStringLiteral("list: %1 of %2").arg(kind).arg(list.size());
+    });
+    connect(view.get(), &ZBPenBoxView::signalSetCurrentBrush, this, [&](const QJsonObject &record) {
+        log << QStringLiteral("record: ") + QFileInfo(record.value(kTexturePen).toObject().value("DrawTexture").toString()).fileName();
+    });
+
+    galleryButton(*view, "m_TextureFrame", m_images->addPath())->click();
+    const QString copy = textureDir() + QStringLiteral("sand.png");
+    galleryButton(*view, "m_TextureFrame", copy)->findChild<QToolButton *>()->click();
+
+    // Adding: the new picture is chosen before the host hears of the list.
+    // Deleting: the host hears of the list first, then of the fallback.
+    const QStringList expected{QStringLiteral("record: sand.png"), QStringLiteral("list: texture of 16"),
+                               QStringLiteral("list: texture of 15"),
+                               QStringLiteral("record: ID_ZB_EDIT_STROKE_TEXTURE01.png")};
+    QCOMPARE(log, expected);
 }
 
 QTEST_MAIN(TestPenBoxView)

@@ -165,6 +165,8 @@ private Q_SLOTS:
     void dropPlacedByCursorCell_data();
     void dropPlacedByCursorCell();
     void dropOpeningARowGrowsThePanel();
+    void dropLandsAfterTheDrawnCell_data();
+    void dropLandsAfterTheDrawnCell();
     void droppedLetteredButtonFitsItsLabel();
     void malformedDropChangesNothing_data();
     void malformedDropChangesNothing();
@@ -499,8 +501,8 @@ void TestToolbarDetails::dropPlacedByCursorCell_data()
     QTest::addColumn<QPoint>("cursor");
     QTest::addColumn<int>("index");
 
-    // Lumora teaching: 17 cells of 62 in rows of 9; the placement pitch
-    // is 62 + 2 x 3 = 68.
+    // Lumora teaching: 17 cells of 62, one pixel apart, in rows of 9
+    // inside a margin of 3.
     const QString list = QStringLiteral("Drag-ListButton");
     QTest::newRow("left edge: first") << list << QPoint(0, 10) << 0;
     QTest::newRow("over the first cell: second") << list << QPoint(10, 10) << 1;
@@ -547,6 +549,54 @@ void TestToolbarDetails::dropPlacedByCursorCell()
     QVERIFY(item.hasAttribute("group"));
     // The other modes are untouched.
     QCOMPARE(writtenIds(path, kCollapse).size(), 3);
+}
+
+void TestToolbarDetails::dropLandsAfterTheDrawnCell_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("where");
+
+    // Points inside the drawn buttons of the Lumora teaching bar (rows of
+    // nine); the far cells and the second row are where a wrong pitch
+    // shows.
+    QTest::newRow("first cell, centre") << 0 << "centre";
+    QTest::newRow("fifth cell, top left") << 4 << "topLeft";
+    QTest::newRow("last of the first row, centre") << 8 << "centre";
+    QTest::newRow("last of the first row, bottom right") << 8 << "bottomRight";
+    QTest::newRow("second row, first cell, top left") << 9 << "topLeft";
+    QTest::newRow("second row, centre") << 13 << "centre";
+    QTest::newRow("second row, bottom right") << 12 << "bottomRight";
+    QTest::newRow("last button, bottom right") << 16 << "bottomRight";
+}
+
+void TestToolbarDetails::dropLandsAfterTheDrawnCell()
+{
+    QFETCH(int, cell);
+    QFETCH(QString, where);
+
+    QVERIFY(!m_host->copyDefaultLayout("Lumora").isEmpty());
+    auto panel = makePanel(kTeaching);
+    emit panel->sglDeletebutton(true);
+    const QList<ZBMoveButton *> before = layoutButtons(*panel);
+    QCOMPARE(before.size(), 17);
+    QList<QRect> drawn;
+    for (ZBMoveButton *button : before)
+        drawn << button->geometry();
+    const QRect target = drawn.at(cell);
+    const QPoint cursor = where == QLatin1String("centre") ? target.center()
+        : where == QLatin1String("topLeft")                ? target.topLeft()
+                                                           : target.bottomRight();
+
+    std::unique_ptr<QMimeData> mimeData(payloadMime("Drag-ListButton", itemFor("ID_ITEM_INSERT")));
+    QVERIFY(dropAt(panel.get(), mimeData.get(), cursor));
+
+    // The new button follows the one under the cursor and takes the place
+    // of the one after it.
+    const QList<ZBMoveButton *> after = layoutButtons(*panel);
+    QCOMPARE(after.indexOf(before.at(cell)), cell);
+    QCOMPARE(toolbarCommandId(after.at(cell + 1)), QStringLiteral("ID_ITEM_INSERT"));
+    if (cell + 1 < drawn.size())
+        QCOMPARE(after.at(cell + 1)->geometry(), drawn.at(cell + 1));
 }
 
 void TestToolbarDetails::droppedLetteredButtonFitsItsLabel()

@@ -1,4 +1,5 @@
 #include "exampleapplication.h"
+#include "filesizelimit.h"
 #include "startup_widget/startuptoolbarfile.h"
 
 #include <QDir>
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void writerLeavesFileUntouched_data();
     void writerLeavesFileUntouched();
     void writerHonoursDeclaredEncoding();
+    void writerWritesInPlaceWhereNoTemporaryFileCanBeMade();
 };
 
 void TestToolbarLayout::embeddedDefaults_data()
@@ -527,7 +529,7 @@ void TestToolbarLayout::writerLeavesFileUntouched_data()
         << QByteArray("<Slatewise><Mode value=\"ID_MODE_TEACHING\"><item ID=\"ID_TOOLS\"/></Mode></Slatewise>") << ""
         << plain;
     QTest::newRow("read-only file") << good << "readonly" << plain;
-    QTest::newRow("folder not writable") << good << "readonlyfolder" << plain;
+    QTest::newRow("disk refuses the write") << good << "full" << plain;
     QVariantMap control = plain;
     control.insert("group", QString("g") + QChar(0xfffe));
     QTest::newRow("value XML cannot carry") << good << "" << control;
@@ -539,19 +541,25 @@ void TestToolbarLayout::writerLeavesFileUntouched()
     QFETCH(QString, kind);
     QFETCH(QVariantMap, item);
 
-    if (kind == "readonlyfolder" && ::geteuid() == 0)
-        QSKIP("folder permissions do not bind root");
     QTemporaryDir dir;
     const StartupToolbarFile file(dir.path() + '/', "Lumora");
     QVERIFY(writeBytes(file.userPath(), content));
-    if (kind == "readonly")
+    if (kind == "readonly") {
         QVERIFY(QFile::setPermissions(file.userPath(), QFile::ReadOwner | QFile::ReadGroup));
-    if (kind == "readonlyfolder")
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not saved")));
+    }
 
-    const bool written = file.writeItems(kTeaching, {item});
+    bool written = true;
+    if (kind == "full") {
+        // A cap on file sizes binds root too: the new content cannot be
+        // written, and the failure is reported.
+        const FileSizeLimit limit(16);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot save")));
+        written = file.writeItems(kTeaching, {item});
+    } else {
+        written = file.writeItems(kTeaching, {item});
+    }
     const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(file.userPath(), QFile::ReadOwner | QFile::WriteOwner);
 
     QVERIFY(!written);
@@ -573,6 +581,20 @@ void TestToolbarLayout::writerHonoursDeclaredEncoding()
     const QList<QDomElement> items = itemsOf(modesOf(parse(file.userPath()), kTeaching).value(0));
     QCOMPARE(items.size(), 1);
     QCOMPARE(items.first().attribute("tooltip"), QString::fromUtf8("Caf\u00e9"));
+}
+
+void TestToolbarLayout::writerWritesInPlaceWhereNoTemporaryFileCanBeMade()
+{
+    if (::geteuid() == 0)
+        QSKIP("folder permissions do not bind root");
+    QTemporaryDir dir;
+    const StartupToolbarFile file(dir.path() + '/', "Lumora");
+    QVERIFY(writeBytes(file.userPath(), layoutWith("<Mode value=\"ID_MODE_TEACHING\"><item ID=\"ID_TOOLS\"/></Mode>")));
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    const bool written = file.writeItems(kTeaching, {itemMap("ID_ZB_EDIT_UNDO", "", 0)});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(written);
+    QCOMPARE(idsOf(file.readItems(kTeaching)), QStringList{"ID_ZB_EDIT_UNDO"});
 }
 
 QTEST_MAIN(TestToolbarLayout)

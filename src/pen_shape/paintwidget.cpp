@@ -1,6 +1,9 @@
 #include "paintwidget.h"
 
 #include <QColor>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
@@ -32,6 +35,10 @@ int scaledValue(int value, int fixWidth)
     const double scaled = s + s * 0.3;
     return scaled >= double(INT_MAX) ? INT_MAX : int(scaled);
 }
+
+// The texture is a picture the user chose: anything larger is refused
+// before it is decoded.
+constexpr qint64 kMaxTexturePixels = 64LL * 1024 * 1024;
 
 QPen previewPen(int width, const QString &color)
 {
@@ -152,11 +159,33 @@ void paintWidget::paintTextureWidth(QPainter &painter) const
 {
     const QRect box = circleBox();
     // A missing or unreadable file gives a null pixmap, which draws nothing.
-    const QPixmap texture(m_strDirPath);
-    painter.drawPixmap(box, texture);
+    painter.drawPixmap(box, texture());
     paintOutsideDisc(painter);
     // Covers the corners of the image outside the circle.
     painter.setPen(previewPen(10, m_strBackColor));
     painter.drawEllipse(box.adjusted(-5, -5, 5, 5));
     paintOutline(painter);
+}
+
+const QPixmap &paintWidget::texture() const
+{
+    const QSize size = circleBox().size();
+    const QDateTime modified = QFileInfo(m_strDirPath).lastModified();
+    if (m_strDirPath == m_texturePath && size == m_textureSize && modified == m_textureTime)
+        return m_texture;
+    m_texturePath = m_strDirPath;
+    m_textureSize = size;
+    m_textureTime = modified;
+    m_texture = QPixmap();
+    if (m_strDirPath.isEmpty())
+        return m_texture;
+
+    QImageReader reader(m_strDirPath);
+    const QSize picture = reader.size();
+    if (!picture.isValid() || qint64(picture.width()) * picture.height() > kMaxTexturePixels)
+        return m_texture;
+    // Decoded at the box's size, as the painter would have stretched it.
+    reader.setScaledSize(size);
+    m_texture = QPixmap::fromImage(reader.read());
+    return m_texture;
 }

@@ -1,6 +1,8 @@
 #ifndef PAINTWIDGET_H
 #define PAINTWIDGET_H
 
+#include <QDateTime>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QVariantMap>
@@ -54,6 +56,9 @@ private:
     // The disc diameter, kept within the circle box so the covering ring
     // never gets a negative width.
     int discDiameter() const;
+    // The texture scaled to the circle box, read again only when the path,
+    // the box or the file's modification time changes.
+    const QPixmap &texture() const;
 
     QVariantMap m_params;
     QSize m_iconSize;
@@ -64,6 +69,11 @@ private:
     QString m_strBackColor;
     QString m_strID;
     int m_nValue = 0;
+
+    mutable QPixmap m_texture;
+    mutable QString m_texturePath;
+    mutable QSize m_textureSize;
+    mutable QDateTime m_textureTime;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef ZBPENBOXPANEL_H
 #define ZBPENBOXPANEL_H
 
+#include "pen_shape/penboxframetable.h"
+
 #include <QJsonObject>
 #include <QSize>
 #include <QString>
@@ -95,10 +97,13 @@ private:
     void buttonChosen(const QString &frameName, const QString &id);
     void setSliderChangeValue(QString frameName, int nValue);
     void removeTextureButton(QString strPix, QString strName);
-    bool galleryFor(const QString &kind, Gallery *gallery) const;
-    QFrame *openGallery(const QString &kind, Gallery *gallery);
-    void closeGallery(QFrame *frame, const Gallery &gallery);
-    void takeOutButtons(QFrame *frame, QLayout *layout, const QStringList &ids);
+    bool openGallery(const QString &kind, Gallery *gallery);
+    void closeGallery(const Gallery &gallery);
+    void takeOutButtons(const Gallery &gallery, const QStringList &ids);
+    // The gallery's entries in layout order, the add button left out.
+    QStringList galleryEntries(const Gallery &gallery) const;
+    // Whether the host's list, as the view last handed it, holds `value`.
+    bool listHolds(const QString &kind, const QString &value) const;
     void setPreviewParameter(QFrame *frame, const QString &key, const QVariant &value);
     QList<QFrame *> penFrames() const;
 
@@ -110,6 +115,9 @@ private:
     void createTextureFrame(QFrame *frame, FlowLayout *layout, QVariantMap spec);
 
     QFrame *createControlFrame(const QString &id, const QSize &size);
+    // The field that keeps the control frame `id`; null for another id.
+    QFrame **frameField(const QString &id);
+    QString buttonStyle(PenBoxFrameTable::Style style) const;
     ButtonLook buttonLook(const QString &frameId) const;
     void applyButtonText(QToolButton *button, const QString &frameId, const QString &item) const;
     QString imagePath(const QString &folder, const QString &name) const;

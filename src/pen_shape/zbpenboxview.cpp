@@ -3,6 +3,7 @@
 #include "common/framesetting.h"
 #include "host/izbapplication.h"
 #include "panelforgelog.h"
+#include "pen_shape/penboxgallery.h"
 #include "pen_shape/zbpenboxpanel.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +25,39 @@ const QString kType = QStringLiteral("type");
 QString entryValue(const QVariant &entry)
 {
     return entry.toMap().value(kValue).toString();
+}
+
+// Where the chooser starts: the user's pictures, or home when there is no
+// such folder.
+QString picturesFolder()
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
+// Writes a copy beside the target and renames it over the target only when
+// complete, so that a failed copy leaves a file in the way as it was.
+bool copyOver(const QString &source, const QString &target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    out.setDirectWriteFallback(true);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 read = in.read(buffer, sizeof buffer);
+        if (read < 0 || (read > 0 && out.write(buffer, read) != read)) {
+            // The temporary copy goes with `out`.
+            out.cancelWriting();
+            return false;
+        }
+        if (read == 0)
+            break;
+    }
+    return out.commit();
 }
 
 } // namespace
@@ -65,8 +101,8 @@ void ZBPenBoxView::init(const QVariantMap &params)
     // Without a configuration folder there is nowhere to keep copies, and a
     // bare "texture/" would point into the working folder.
     const QString configDir = frameParameter(QStringLiteral("configDir")).toString();
-    m_strTextureDir = configDir.isEmpty() ? QString() : configDir + QStringLiteral("texture/");
-    m_strStampDir = configDir.isEmpty() ? QString() : configDir + QStringLiteral("stamp/");
+    m_strTextureDir = configDir.isEmpty() ? QString() : configDir + PenBoxGallery::forKind(QStringLiteral("texture"))->folderName();
+    m_strStampDir = configDir.isEmpty() ? QString() : configDir + PenBoxGallery::forKind(QStringLiteral("stamp"))->folderName();
 
     const QString appName = frameParameter(QStringLiteral("AppName")).toString();
     QString circleColor, backgroundColor, selectColor, hoverColor;
@@ -171,12 +207,12 @@ QVariantMap ZBPenBoxView::panelParameters() const
 
 bool ZBPenBoxView::galleryFor(const QString &kind, Gallery *gallery)
 {
-    if (kind == QLatin1String("texture"))
-        *gallery = {&m_listTexture, m_strTextureDir, 21, 14};
-    else if (kind == QLatin1String("stamp"))
-        *gallery = {&m_listStamp, m_strStampDir, 12, 8};
-    else
+    const PenBoxGallery *spec = PenBoxGallery::forKind(kind);
+    if (!spec)
         return false;
+    const bool texture = spec->kind() == QLatin1String("texture");
+    *gallery = {texture ? &m_listTexture : &m_listStamp, texture ? m_strTextureDir : m_strStampDir, spec->limit(),
+                spec->builtInCount()};
     return !gallery->folder.isEmpty();
 }
 
@@ -189,9 +225,11 @@ QString ZBPenBoxView::chooseFile()
 {
     if (m_fileChooser)
         return m_fileChooser(this);
-    QFileDialog dialog(this, QObject::tr("ID_ZB_FILE_OPEN"));
+    QFileDialog dialog(this, QObject::tr("ID_ZB_FILE_OPEN"), picturesFolder());
     dialog.resize(400, 300);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // The dialog itself then tells the user that a typed name is missing.
+    dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QStringLiteral("Image Files(*.bmp *.cur *.dib *.emf *.ico *.wmf *.gif *.jpg *.jpeg *.jpe "
                                         "*.jfif *.png *.tif *.tiff);;All Files(*.*)"));
     if (dialog.exec() != QDialog::Accepted)
@@ -303,10 +341,13 @@ bool ZBPenBoxView::copyFileToPath(QString source, QString target, bool replace)
     if (source == target || (targetInfo.exists() && sourceInfo.canonicalFilePath() == targetInfo.canonicalFilePath()))
         return true;
     if (targetInfo.exists() || targetInfo.isSymLink()) {
-        if (!replace || !QFile::remove(target))
+        if (!replace)
+            return false;
+        // A link would be written through to its target outside the folder.
+        if (targetInfo.isSymLink() && !QFile::remove(target))
             return false;
     }
-    return QFile::copy(source, target);
+    return copyOver(source, target);
 }
 
 bool ZBPenBoxView::DeleteDirectory(const QString &folder, const QString &file)

@@ -65,8 +65,9 @@ public Q_SLOTS:
     void removeTexture(QString strPix, QString strName);
 
 protected:
-    // Copies source to target; a missing source, or a target in the way
-    // that cannot be replaced, fails.
+    // Copies source to target through a temporary file beside it; a
+    // missing source, or a target in the way that cannot be replaced,
+    // fails, and a failed copy leaves the target as it was.
     bool copyFileToPath(QString source, QString target, bool replace);
     // Deletes `file` (a path, or a name inside `folder`) when it lies
     // directly in `folder`; true when it was deleted.

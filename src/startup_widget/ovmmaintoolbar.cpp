@@ -23,16 +23,19 @@ const QString kExpand = QStringLiteral("IDR_MAIN_MENU_EXPAND");
 const QString kRetract = QStringLiteral("IDR_MAIN_MENU_RETRACT");
 const QPoint kNoPoint(-1, -1);
 
+// Scoped to the bar and its own menu buttons: the command panel's own
+// sheet decides its buttons' looks anyway, and a rule reaching through to
+// every one of them only costs each a second match.
 const QString kLumoraSheet = QStringLiteral(
-    "QWidget{background-color:transparent;font-size: %1px;color: #333333;}"
-    "QToolButton{border:2px solid #696969;background-color:#ffffff;color #333333;}"
-    "QToolButton:pressed{background-color:#ffffff;border:5px solid #da3b01;}"
-    "QToolButton:checked{background-color:#ffffff;border:5px solid #da3b01;}");
+    "OVMMainToolbar, OVMMainToolbar > ZBMoveButton{background-color:transparent;font-size: %1px;color: #333333;}"
+    "OVMMainToolbar > ZBMoveButton{border:2px solid #696969;background-color:#ffffff;color #333333;}"
+    "OVMMainToolbar > ZBMoveButton:pressed{background-color:#ffffff;border:5px solid #da3b01;}"
+    "OVMMainToolbar > ZBMoveButton:checked{background-color:#ffffff;border:5px solid #da3b01;}");
 const QString kSlatewiseSheet = QStringLiteral(
-    "QWidget{background-color:transparent;font-size: %1px;color: #333333;}"
-    "QToolButton{border:1px solid #696969;background-color:#ffffff;color #333333;}"
-    "QToolButton:pressed{background-color:#ffffff;border:3px solid #3aa501;}"
-    "QToolButton:checked{background-color:#ffffff;border:3px solid #3aa501;}");
+    "OVMMainToolbar, OVMMainToolbar > ZBMoveButton{background-color:transparent;font-size: %1px;color: #333333;}"
+    "OVMMainToolbar > ZBMoveButton{border:1px solid #696969;background-color:#ffffff;color #333333;}"
+    "OVMMainToolbar > ZBMoveButton:pressed{background-color:#ffffff;border:3px solid #3aa501;}"
+    "OVMMainToolbar > ZBMoveButton:checked{background-color:#ffffff;border:3px solid #3aa501;}");
 
 } // namespace
 

@@ -212,13 +212,14 @@ void OVMToolbarDetails::addButtonAtCursor(QWidget *button)
 {
     QRect r = m_pFlowLayout->geometry();
     const QPoint d = QCursor::pos() - mapToGlobal(QPoint(0, 0));
-    // The pitch counts the margin twice instead of the spacing once: the
-    // rule the stored layouts were arranged with.
-    const int pitchW = m_cellSize.width() + 2 * m_nMargin;
-    const int pitchH = m_cellSize.height() + 2 * m_nMargin;
-    const int row = pitchH > 0 ? d.y() / pitchH : 0;
-    // A drop over a cell inserts after it.
-    const int col = d.x() <= 0 || pitchW <= 0 ? 0 : ceilDiv(d.x(), pitchW);
+    // The buttons stand one spacing apart inside the margin, so that is
+    // the pitch a cursor position is measured in.
+    const int pitchW = m_cellSize.width() + m_nSpacing;
+    const int pitchH = m_cellSize.height() + m_nSpacing;
+    const QPoint inside = d - QPoint(m_nMargin, m_nMargin);
+    const int row = pitchH > 0 ? qMax(0, inside.y()) / pitchH : 0;
+    // A drop over a cell inserts after it; left of the first, before it.
+    const int col = inside.x() < 0 || pitchW <= 0 ? 0 : qMin(inside.x() / pitchW + 1, m_nColumns);
     const int index = qBound(0, m_nColumns * row + col, m_pFlowLayout->count());
 
     QList<QWidget *> following;

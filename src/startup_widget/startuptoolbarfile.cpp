@@ -1,6 +1,7 @@
 #include "startuptoolbarfile.h"
 
 #include "common/framesetting.h"
+#include "common/savefile.h"
 #include "host/izbapplication.h"
 #include "panelforgelog.h"
 
@@ -9,8 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -111,17 +112,52 @@ QList<QVariantMap> StartupToolbarFile::readItems(const QString &mode, bool *ok) 
 {
     const QString path = readPath();
     qCDebug(lcPanelForge) << "StartupToolbarFile::readItems" << path << mode;
-    QList<QVariantMap> items;
-    QDomDocument doc;
-    const bool loaded = loadLayout(path, &doc);
     if (ok)
-        *ok = loaded;
-    if (!loaded)
-        return items;
-    // Comments and other non-element nodes inside a mode are no buttons.
-    const QDomElement modeElement = findMode(doc.documentElement(), mode);
-    for (QDomElement e = modeElement.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        items.append(itemMap(e));
+        *ok = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCDebug(lcPanelForge) << "StartupToolbarFile: cannot open" << path;
+        return {};
+    }
+    // One pass over the file, which is still read to its end: a document
+    // that does not parse gives no items, as a whole document would.
+    QXmlStreamReader xml(&file);
+    xml.setNamespaceProcessing(false);
+    QList<QVariantMap> items;
+    int depth = 0;
+    bool modeSeen = false;
+    bool inMode = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            if (depth == 1)
+                inMode = false;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        if (depth == 1 && xml.qualifiedName() != kRootTag) {
+            qCDebug(lcPanelForge) << "StartupToolbarFile: foreign root in" << path;
+            return {};
+        }
+        // The first matching mode among the root's element children; its
+        // element children are the items, whatever their tag.
+        if (depth == 2 && !modeSeen && xml.qualifiedName() == kModeTag
+            && xml.attributes().value(kValue) == mode) {
+            modeSeen = true;
+            inMode = true;
+        } else if (depth == 3 && inMode) {
+            items.append(itemMap(xml.attributes()));
+        }
+    }
+    if (xml.hasError()) {
+        qCDebug(lcPanelForge) << "StartupToolbarFile: cannot parse" << path << xml.errorString();
+        return {};
+    }
+    if (ok)
+        *ok = true;
     return items;
 }
 
@@ -137,7 +173,7 @@ bool StartupToolbarFile::writeItems(const QString &mode, const QVariantList &ite
     if (!loadLayout(path, &doc))
         return false;
     if (!isWritableFile(info)) {
-        qCDebug(lcPanelForge) << "StartupToolbarFile::writeItems: read-only" << path;
+        qCWarning(lcPanelForge) << "StartupToolbarFile::writeItems: read-only, not saved:" << path;
         return false;
     }
 
@@ -164,14 +200,7 @@ bool StartupToolbarFile::writeItems(const QString &mode, const QVariantList &ite
         qCDebug(lcPanelForge) << "StartupToolbarFile::writeItems: result would not parse" << path;
         return false;
     }
-    // Written beside the file and renamed over it, so a failed write never
-    // costs the user's layout.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        qCDebug(lcPanelForge) << "StartupToolbarFile::writeItems: cannot write" << path;
-        return false;
-    }
-    return file.commit();
+    return PanelForge::saveFile(path, bytes);
 }
 
 QString StartupToolbarFile::defaultPathFor(const QString &appName)
@@ -181,14 +210,14 @@ QString StartupToolbarFile::defaultPathFor(const QString &appName)
     return QStringLiteral(":/startup_widget/Lumora_StartUp.xml");
 }
 
-QVariantMap StartupToolbarFile::itemMap(const QDomElement &item)
+QVariantMap StartupToolbarFile::itemMap(const QXmlStreamAttributes &item)
 {
-    const QString id = item.attribute(QStringLiteral("ID"));
+    const QString id = item.value(QStringLiteral("ID")).toString();
     QVariantMap map;
-    map.insert(QStringLiteral("showIndex"), item.attribute(QStringLiteral("showIndex")));
-    map.insert(QStringLiteral("show"), item.attribute(QStringLiteral("show")));
+    map.insert(QStringLiteral("showIndex"), item.value(QStringLiteral("showIndex")).toString());
+    map.insert(QStringLiteral("show"), item.value(QStringLiteral("show")).toString());
     map.insert(QStringLiteral("ID"), id);
-    map.insert(QStringLiteral("group"), item.attribute(QStringLiteral("group")));
+    map.insert(QStringLiteral("group"), item.value(QStringLiteral("group")).toString());
     map.insert(QStringLiteral("tooltip"), PanelForge::identifierText(id));
     return map;
 }

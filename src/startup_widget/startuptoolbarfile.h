@@ -7,7 +7,7 @@
 #include <QVariantMap>
 
 class IZBApplication;
-class QDomElement;
+class QXmlStreamAttributes;
 
 // The start-up toolbar layout: which command buttons each frame mode shows,
 // in which order. The user's copy in the configuration folder wins over the
@@ -43,7 +43,7 @@ public:
     static QString defaultPathFor(const QString &appName);
     // "ID", "group", "show", "showIndex" as in the element (missing ones
     // empty) and "tooltip", the translated identifier.
-    static QVariantMap itemMap(const QDomElement &item);
+    static QVariantMap itemMap(const QXmlStreamAttributes &item);
     // True for a non-empty identifier of ASCII letters, digits and '_'.
     // Identifiers name icon files, so items from outside are checked first.
     static bool isPlainIdentifier(const QString &id);

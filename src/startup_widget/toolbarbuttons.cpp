@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QHash>
 #include <QObject>
 #include <QToolButton>
 #include <QVariantMap>
@@ -32,10 +33,32 @@ void loadIcon(QToolButton *button, const QString &path, const QSize &size)
     button->setIconSize(size);
 }
 
+namespace {
+
+// Every toolbar build and language switch elides the same few labels at
+// the same widths; measuring them is a good part of a build.
+QString elided(const QFont &font, const QString &text, int width)
+{
+    static QHash<QString, QString> cache;
+    const QString key = font.key() + QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return found.value();
+    // Labels are a bounded set; a host cycling through endless texts
+    // only starts the cache afresh.
+    if (cache.size() >= 4096)
+        cache.clear();
+    const QString result = QFontMetrics(font).elidedText(text, Qt::ElideRight, width);
+    cache.insert(key, result);
+    return result;
+}
+
+}
+
 void setLabel(QToolButton *button, const QString &text)
 {
     button->setToolTip(text);
-    button->setText(button->fontMetrics().elidedText(text, Qt::ElideRight, button->width() - 2));
+    button->setText(elided(button->font(), text, button->width() - 2));
 }
 
 void setTextUnderIcon(QToolButton *button, const QString &id, int fontHeight)

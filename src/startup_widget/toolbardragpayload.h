@@ -2,6 +2,7 @@
 #define TOOLBARDRAGPAYLOAD_H
 
 #include <QByteArray>
+#include <QImage>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
@@ -23,9 +24,25 @@ public:
     // A toolbar button dragged off in delete mode.
     static QString deleteButtonFormat();
 
+    // A payload larger than this is refused unread.
+    static constexpr int MaxBytes = 8 * 1024 * 1024;
+    // Drag images are button icons; a larger picture is not decoded.
+    static constexpr int MaxImageSide = 1024;
+
+    // What encode() writes. decode() leaves it null: nothing on the
+    // receiving side shows the picture, so it is kept encoded in
+    // imageBytes and decoded only on request (readImage).
     QPixmap image;
+    QByteArray imageBytes;
     QPoint hotSpot;
     QVariantMap item;
+
+    // The picture of imageBytes; null when there is none, it does not
+    // decode, or it is larger than MaxImageSide on a side.
+    QImage readImage() const;
+    // A drag image from a file, size-checked before it is decoded; null
+    // when the file is missing, unreadable or too large.
+    static QPixmap loadImage(const QString &path);
 
     // Image, hot spot and item map, in that order, in the running Qt's
     // default stream version.
@@ -34,8 +51,9 @@ public:
     // caller owns it (usually by handing it to a QDrag).
     QMimeData *toMimeData(const QString &format) const;
 
-    // Nothing for a truncated or malformed stream, trailing bytes, or an
-    // item map without a non-empty "ID" or with a value that is not text.
+    // Nothing for a truncated or malformed stream, trailing bytes, more
+    // than MaxBytes, or an item map without a non-empty "ID" or with a
+    // value that is not text.
     static std::optional<ToolbarDragPayload> decode(const QByteArray &bytes);
 
     // The toolbar format the data offers, "Drag-ListButton" before

@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTimer>
 
 namespace {
 
@@ -21,6 +20,9 @@ ZBMoveButton::ZBMoveButton(QWidget *parent)
     : QToolButton(parent)
 {
     setAcceptDrops(true);
+    m_longPressTimer.setSingleShot(true);
+    m_longPressTimer.setInterval(LongPressInterval);
+    connect(&m_longPressTimer, &QTimer::timeout, this, &ZBMoveButton::MousePressTime);
 }
 
 void ZBMoveButton::slotDeletebutton(bool bflag)
@@ -44,9 +46,7 @@ void ZBMoveButton::mousePressEvent(QMouseEvent *event)
         m_bMoved = false;
         if (event->button() == Qt::LeftButton) {
             m_ptGlobalPress = event->globalPos();
-            // Deliberately not cancelled by the release: a short click
-            // still ends in a (harmless) long-press report.
-            QTimer::singleShot(LongPressInterval, this, &ZBMoveButton::MousePressTime);
+            m_longPressTimer.start();
         }
     }
     QToolButton::mousePressEvent(event);
@@ -85,7 +85,7 @@ void ZBMoveButton::startDeleteDrag(QMouseEvent *event)
         return;
 
     ToolbarDragPayload payload;
-    payload.image = QPixmap(property("imageDir").toString());
+    payload.image = ToolbarDragPayload::loadImage(property("imageDir").toString());
     payload.hotSpot = event->pos() - rect().topLeft();
     payload.item = property("XMLData").toMap();
 
@@ -118,6 +118,8 @@ void ZBMoveButton::mouseReleaseEvent(QMouseEvent *event)
         QToolButton::mouseReleaseEvent(event);
         return;
     }
+    // A tap released early is no long press, now or later.
+    m_longPressTimer.stop();
     m_ptGlobalPress = NoPress;
     if (m_bMoved) {
         m_bMoved = false;

@@ -2,6 +2,7 @@
 #define ZBMOVEBUTTON_H
 
 #include <QPoint>
+#include <QTimer>
 #include <QToolButton>
 
 // The tool button of which the floating main toolbar is made. Besides a
@@ -58,6 +59,9 @@ private:
     bool m_bKeepUpdates = false;
     QPoint m_ptGlobalPress;
     bool m_bMoved = false;
+    // One timer for every press: a timer left from an earlier tap must not
+    // turn the next press into a long press.
+    QTimer m_longPressTimer;
 };
 
 #endif

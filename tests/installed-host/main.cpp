@@ -2,6 +2,8 @@
 // toolbar. With --check it prints what it loaded and exits at once,
 // non-zero when the settings or the translation are missing.
 #include <host/izbapplication.h>
+#include <platform/treeitem.h>
+#include <platform/treemodel.h>
 #include <startup_widget/ovmmaintoolbar.h>
 #include <zbframe.h>
 
@@ -68,12 +70,22 @@ int main(int argc, char **argv)
     });
     toolbar.show();
 
+    // One animation model per slide, handed to the library as the slide's
+    // "ObjTreeModel" (a QObject*).
+    TreeModel slideAnimations;
+    slideAnimations.insertOneObjAnimation({{"actionIndex", "1"}, {"targetID", "obj-1"}, {"activeMode", "click"}, {"valid", true}});
+
     int result = 0;
     if (app.arguments().contains(QStringLiteral("--check"))) {
         const QString file = frame.getParameters(QStringLiteral("configDir")).toString() + QStringLiteral("Lumora.xml");
         const QString next = QObject::tr("ID_SLIDE_NEXT");
-        QTextStream(stdout) << "settings file: " << file << "\nID_SLIDE_NEXT: " << next << "\n";
-        result = QFileInfo::exists(file) && next != QLatin1String("ID_SLIDE_NEXT") ? 0 : 1;
+        QObject *handedOut = &slideAnimations;
+        auto *model = qobject_cast<TreeModel *>(handedOut);
+        TreeItem *animation = model ? model->getOneTreeItem_ObjAnimation(QStringLiteral("1"), true) : nullptr;
+        const bool modelOk = animation && animation->data(QStringLiteral("playnumber")).toInt() == 1;
+        QTextStream(stdout) << "settings file: " << file << "\nID_SLIDE_NEXT: " << next
+                            << "\nanimation model: " << (modelOk ? "ok" : "broken") << "\n";
+        result = QFileInfo::exists(file) && next != QLatin1String("ID_SLIDE_NEXT") && modelOk ? 0 : 1;
         QTimer::singleShot(0, &app, &QApplication::quit);
     }
     const int code = app.exec();

@@ -1,0 +1,46 @@
+#ifndef PENBOXGALLERY_H
+#define PENBOXGALLERY_H
+
+#include <QString>
+
+// One of the pen box's two picture galleries, textures or stamps: how the
+// panel shows it and how the view keeps its pictures. Both sides take the
+// limits from here, so the gallery and the list the host keeps agree.
+class PenBoxGallery
+{
+public:
+    // The gallery of kind "texture" or "stamp", or of the frame that shows
+    // it; null for anything else.
+    static const PenBoxGallery *forKind(const QString &kind);
+    static const PenBoxGallery *forFrame(const QString &frameId);
+
+    QString kind() const { return m_kind; }
+    QString frameId() const { return m_frameId; }
+    // The pen that draws with the gallery's pictures and the member of its
+    // settings that names the chosen one.
+    QString penId() const { return m_penId; }
+    QString member() const { return m_member; }
+    // The sub-folder of the configuration folder holding the user's copies.
+    QString folderName() const { return m_folderName; }
+    // The most buttons the gallery holds, the add button counted.
+    int limit() const { return m_limit; }
+    // The built-in entries at the start of the list, never removed.
+    int builtInCount() const { return m_builtInCount; }
+    // The built-in picture chosen when the chosen one is deleted.
+    QString fallbackPath(const QString &imageDir) const;
+
+private:
+    PenBoxGallery(const QString &kind, const QString &frameId, const QString &penId, const QString &member,
+                  const QString &folderName, int limit, int builtInCount, const QString &fallbackName);
+
+    QString m_kind;
+    QString m_frameId;
+    QString m_penId;
+    QString m_member;
+    QString m_folderName;
+    int m_limit;
+    int m_builtInCount;
+    QString m_fallbackName;
+};
+
+#endif

@@ -9,7 +9,7 @@
 #include "host/izbpresentation.h"
 #include "host/izbslide.h"
 #include "iconlable.h"
-#include <QMenu>
+#include "menuwidgets/menudeactivatehide.h"
 #include "pagemenurules.h"
 #include "panelforgelog.h"
 
@@ -282,7 +282,7 @@ void ZBThumbnailListWidget::setPageMenuPoint(QPoint pt)
     emit signal_SetStatus_NoAnimationsRun();
     if (m_pPageMenu)
         m_pPageMenu->close();
-    m_pPageMenu = new QMenu(this);
+    m_pPageMenu = new MenuDeactivateHide(this);
     m_pPageMenu->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setupPageMenu(m_pPageMenu);
     connect(m_pPageMenu, &QMenu::triggered, this, &ZBThumbnailListWidget::slotActionTriggerd);

@@ -19,6 +19,7 @@ class IZBApplication;
 class IZBCanvas;
 class IZBPresentation;
 class IZBSlide;
+class MenuDeactivateHide;
 class QAction;
 class QMenu;
 class QPixmap;
@@ -98,7 +99,7 @@ private:
     void moveCurrentSlide(const QString &id);
     int currentNumber() const;
 
-    QPointer<QMenu> m_pPageMenu;
+    QPointer<MenuDeactivateHide> m_pPageMenu;
     FrameListItem *m_currentListItem = nullptr;
     IZBPresentation *m_pPresentation = nullptr;
     IZBCanvas *m_pCanvas = nullptr;

@@ -208,6 +208,7 @@ private Q_SLOTS:
     void rowDragReportsHighlightedSlide_data();
     void rowDragReportsHighlightedSlide();
     void realMenuRunsChosenCommand();
+    void deactivatedMenuIsForgotten();
 };
 
 void TestThumbnailStrip::bindNumbersRowsAndHandsOverPictures()
@@ -746,6 +747,28 @@ void TestThumbnailStrip::realMenuRunsChosenCommand()
     });
     rowOf(host.strip, 0)->menuButton()->click();
     QCOMPARE(noAnimations.count(), 3);
+}
+
+void TestThumbnailStrip::deactivatedMenuIsForgotten()
+{
+    StripHost host(3);
+    host.select(1);
+    QPointer<QMenu> opened;
+    withOpenMenu(host.strip, [&](QMenu *menu) {
+        opened = menu;
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(menu, &deactivate);
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(opened.isNull());
+    QVERIFY(!host.strip.pageMenu());
+
+    // A choice arriving late, and the next opening, find no stale menu.
+    host.choose(QStringLiteral("ID_SLIDE_COPY"));
+    QCOMPARE(host.strip.copiedSlide(), host.slide(1));
+    int actions = 0;
+    withOpenMenu(host.strip, [&](QMenu *menu) { actions = menu->actions().size(); });
+    QCOMPARE(actions, kMenuIds.size());
 }
 
 QTEST_MAIN(TestThumbnailStrip)

@@ -19,6 +19,7 @@ void ExampleSlide::setParameters(QString key, QVariant value)
         return;
     }
     if (key == QLatin1String("IconLabel")) {
+        dropStaleThumbnail();
         m_label = value.value<QLabel *>();
         m_labelGiven = !m_label.isNull();
         refreshThumbnail();
@@ -50,11 +51,16 @@ ExamplePrimitiveItem *ExampleSlide::addItem(const QString &id, const QString &ty
     return m_ownedItems.back().get();
 }
 
-void ExampleSlide::refreshThumbnail()
+void ExampleSlide::dropStaleThumbnail()
 {
     // The strip's pixmap lives no longer than the row label handed with it.
     if (m_labelGiven && !m_label)
         m_thumbnail = nullptr;
+}
+
+void ExampleSlide::refreshThumbnail()
+{
+    dropStaleThumbnail();
     if (m_thumbnail) {
         if (m_thumbnail->isNull())
             *m_thumbnail = QPixmap(160, 90);

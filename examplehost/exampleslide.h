@@ -36,6 +36,7 @@ public:
 
 private:
     void refreshThumbnail();
+    void dropStaleThumbnail();
 
     QVariantMap m_params;
     QVector<IZBPrimitiveItem *> m_items;

@@ -19,7 +19,9 @@ void ExampleSlide::setParameters(QString key, QVariant value)
         return;
     }
     if (key == QLatin1String("IconLabel")) {
+        dropStaleThumbnail();
         m_label = value.value<QLabel *>();
+        m_labelGiven = !m_label.isNull();
         refreshThumbnail();
         return;
     }
@@ -31,7 +33,7 @@ void ExampleSlide::setParameters(QString key, QVariant value)
 QVariant ExampleSlide::getParameters(QString key)
 {
     if (key == QLatin1String("Thumbnail"))
-        return QVariant::fromValue(m_thumbnail);
+        return QVariant::fromValue(m_labelGiven && !m_label ? nullptr : m_thumbnail);
     if (key == QLatin1String("ObjTreeModel"))
         return QVariant::fromValue<QObject *>(&m_treeModel);
     return m_params.value(key);
@@ -49,8 +51,16 @@ ExamplePrimitiveItem *ExampleSlide::addItem(const QString &id, const QString &ty
     return m_ownedItems.back().get();
 }
 
+void ExampleSlide::dropStaleThumbnail()
+{
+    // The strip's pixmap lives no longer than the row label handed with it.
+    if (m_labelGiven && !m_label)
+        m_thumbnail = nullptr;
+}
+
 void ExampleSlide::refreshThumbnail()
 {
+    dropStaleThumbnail();
     if (m_thumbnail) {
         if (m_thumbnail->isNull())
             *m_thumbnail = QPixmap(160, 90);

@@ -36,12 +36,14 @@ public:
 
 private:
     void refreshThumbnail();
+    void dropStaleThumbnail();
 
     QVariantMap m_params;
     QVector<IZBPrimitiveItem *> m_items;
     // Owned by whoever handed them over.
     QPixmap *m_thumbnail = nullptr;
     QPointer<QLabel> m_label;
+    bool m_labelGiven = false;
     TreeModel m_treeModel;
     std::vector<std::unique_ptr<ExamplePrimitiveItem>> m_ownedItems;
 };

@@ -1,0 +1,55 @@
+#ifndef FRAMELISTITEM_H
+#define FRAMELISTITEM_H
+
+#include <QFrame>
+#include <QListWidgetItem>
+#include <QVariantMap>
+
+class IconLable;
+class IZBSlide;
+class QLabel;
+class QPixmap;
+class QPushButton;
+
+// One row of the slide strip: the list entry and the widget the list shows
+// for it are the same object. The row shows the page-menu button (only
+// while highlighted), the slide number and the thumbnail.
+class FrameListItem : public QFrame, public QListWidgetItem
+{
+    Q_OBJECT
+public:
+    // Appended to `view` when it is given; the frame itself has no parent
+    // until the list shows it.
+    FrameListItem(IZBSlide *slide, QListWidget *view);
+    // Leaves the list first, so the list never reaches a half-destroyed row.
+    ~FrameListItem() override;
+
+    // Reads "imageDir", "AppName" and the highlight style from `map` and
+    // builds the row's widgets.
+    void setup(const QVariantMap &map);
+    void setIconPixmap(QPixmap *pixmap);
+    QPixmap *iconPixmap() const;
+    void setIndex(const QString &index);
+    QString getIndex() const;
+    IZBSlide *getSlide() const { return m_pSlide; }
+    void setSlide(IZBSlide *slide) { m_pSlide = slide; }
+    void setSelected(bool selected);
+
+    QPushButton *menuButton() const { return m_pMenuButton; }
+    IconLable *iconLabel() const { return m_pIconLabel; }
+    QLabel *indexLabel() const { return m_pIndexLabel; }
+
+private:
+    void setupUi();
+
+    QPushButton *m_pMenuButton = nullptr;
+    QLabel *m_pIndexLabel = nullptr;
+    IconLable *m_pIconLabel = nullptr;
+    IZBSlide *m_pSlide;
+    QString m_strImageDir;
+    QString m_strIconPath;
+    QString m_strAppName;
+    QVariantMap m_map;
+};
+
+#endif

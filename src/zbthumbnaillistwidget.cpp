@@ -1,0 +1,415 @@
+#include "zbthumbnaillistwidget.h"
+
+#include "common/framesetting.h"
+#include "framelistitem.h"
+#include "host/hostmetatypes.h"
+#include "host/izbapplication.h"
+#include "host/izbcanvas.h"
+#include "host/izbcommandtarget.h"
+#include "host/izbpresentation.h"
+#include "host/izbslide.h"
+#include "iconlable.h"
+#include "menuwidgets/menudeactivatehide.h"
+#include "pagemenurules.h"
+#include "panelforgelog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+const QSize kRowSize(224, 123);
+const QSize kThumbnailSize(200, 113);
+
+QString slideId(IZBSlide *slide)
+{
+    return slide ? slide->getParameters(QStringLiteral("ID")).toString() : QString();
+}
+
+bool sameSlide(IZBSlide *a, IZBSlide *b)
+{
+    return slideId(a) == slideId(b);
+}
+
+IZBSlide *slideOf(const FrameListItem *row)
+{
+    return row ? row->getSlide() : nullptr;
+}
+
+}
+
+ZBThumbnailListWidget::ZBThumbnailListWidget(QWidget *parent)
+    : QListWidget(nullptr)
+{
+    Q_UNUSED(parent)
+    PanelForge::registerHostMetaTypes();
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionRectVisible(true);
+    setSpacing(0);
+    setFixedWidth(240);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setDropIndicatorShown(true);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDefaultDropAction(Qt::TargetMoveAction);
+    setStyleSheet(QStringLiteral("QListWidget{background-color:rgba(0,0,0,0);border:no;}"
+                                 "QListWidget::item{background-color:rgba(0,0,0,0);}"
+                                 "QListWidget::item:selected{background-color:rgba(0,0,0,0);}"));
+    connect(this, &QWidget::customContextMenuRequested, this, &ZBThumbnailListWidget::ProvideContextMenu);
+    connect(this, &QListWidget::itemPressed, this, &ZBThumbnailListWidget::slotFind);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, &ZBThumbnailListWidget::rowsMoved);
+}
+
+ZBThumbnailListWidget::~ZBThumbnailListWidget()
+{
+    // The rows go while the list is whole; the pixmaps after them.
+    clearList();
+}
+
+void ZBThumbnailListWidget::setIZBApplication(IZBApplication *app)
+{
+    m_pIApp = app;
+}
+
+void ZBThumbnailListWidget::init(const QVariantMap &map)
+{
+    m_initMap = map;
+    m_initMap.insert(QStringLiteral("imageDir"), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString());
+    m_initMap.insert(QStringLiteral("AppName"), PanelForge::frameSetting(m_pIApp, QStringLiteral("AppName")).toString());
+}
+
+void ZBThumbnailListWidget::retranslateUi()
+{
+}
+
+FrameListItem *ZBThumbnailListWidget::makeRow(IZBSlide *slide, QListWidget *view, const QString &number)
+{
+    auto *row = new FrameListItem(slide, view);
+    row->setup(m_initMap);
+    row->setSizeHint(kRowSize);
+    m_thumbnails.push_back(std::make_unique<QPixmap>(kThumbnailSize));
+    QPixmap *thumbnail = m_thumbnails.back().get();
+    row->setIconPixmap(thumbnail);
+    row->setIndex(number);
+    if (slide) {
+        slide->setParameters(QStringLiteral("IconLabel"), QVariant::fromValue(static_cast<QLabel *>(row->iconLabel())));
+        slide->setParameters(QStringLiteral("Thumbnail"), QVariant::fromValue(thumbnail));
+    }
+    connect(row->menuButton(), &QPushButton::clicked, this, &ZBThumbnailListWidget::PopupPageMenu);
+    return row;
+}
+
+void ZBThumbnailListWidget::bindPresentation(IZBCanvas *canvas, IZBPresentation *presentation)
+{
+    m_pPresentation = presentation;
+    m_pCanvas = canvas;
+    if (!presentation)
+        return;
+    const int count = presentation->getSlideCount();
+    for (int i = 0; i < count; ++i) {
+        FrameListItem *row = makeRow(presentation->getSlide(i), this, QString::number(i + 1));
+        setItemWidget(row, row);
+    }
+}
+
+FrameListItem *ZBThumbnailListWidget::processAddListItem(IZBSlide *slide, QListWidget *view, int number)
+{
+    return makeRow(slide, view, QString::number(number));
+}
+
+void ZBThumbnailListWidget::processAddListItems(QVector<IZBSlide *> slides)
+{
+    for (int i = 0; i < slides.size(); ++i) {
+        FrameListItem *row = processAddListItem(slides.at(i), nullptr, i);
+        insertItem(i, row);
+        setItemWidget(row, row);
+    }
+    if (!slides.isEmpty())
+        emit sigCurrentListItemPressed(slides.first());
+}
+
+void ZBThumbnailListWidget::addListItem(QString backColor)
+{
+    IZBCommandTarget *target = m_pIApp ? m_pIApp->getCommandTarget() : nullptr;
+    if (!target) {
+        qCWarning(lcPanelForge) << "ZBThumbnailListWidget::addListItem: no command target";
+        return;
+    }
+    QVector<IZBCanvas *> canvases;
+    if (m_pCanvas)
+        canvases << m_pCanvas;
+    QVariantMap params;
+    params.insert(QStringLiteral("canvases"), QVariant::fromValue(canvases));
+    if (!backColor.isNull())
+        params.insert(QStringLiteral("BackColor"), backColor);
+    target->processCommand(QStringLiteral("ID_ZB_SLIDE_NEW"), params);
+
+    qCDebug(lcPanelForge) << "ZBThumbnailListWidget::addListItem " << m_currentListItem;
+    if (count() == 0)
+        return;
+    // Follow the new slide to the bottom only when the highlighted row was
+    // the last one showing.
+    int visibleBelow = 0;
+    for (int i = count() - 1; i >= 0; --i) {
+        FrameListItem *row = rowAt(i);
+        qCDebug(lcPanelForge) << "page :" << i << "pItem:" << row;
+        if (row && row->isVisible())
+            ++visibleBelow;
+        if (row == m_currentListItem)
+            break;
+    }
+    qCDebug(lcPanelForge) << "m_currentListItem == pItem :" << visibleBelow;
+    if (visibleBelow == 1)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+FrameListItem *ZBThumbnailListWidget::rowAt(int row) const
+{
+    return static_cast<FrameListItem *>(item(row));
+}
+
+void ZBThumbnailListWidget::setListItemSelected(IZBSlide *slide)
+{
+    if (!m_pPresentation)
+        return;
+    const int slideCount = m_pPresentation->getSlideCount();
+    for (int i = 0; i < slideCount; ++i) {
+        FrameListItem *row = rowAt(i);
+        if (!row)
+            continue;
+        IZBSlide *current = m_pPresentation->getSlide(i);
+        row->setIndex(QString::number(i + 1));
+        setRowHidden(i, false);
+        if (!sameSlide(current, row->getSlide())) {
+            row->setSlide(current);
+            if (current) {
+                row->setIconPixmap(current->getParameters(QStringLiteral("Thumbnail")).value<QPixmap *>());
+                current->setParameters(QStringLiteral("IconLabel"), QVariant::fromValue(static_cast<QLabel *>(row->iconLabel())));
+            } else {
+                row->setIconPixmap(nullptr);
+            }
+            row->iconLabel()->update();
+        }
+    }
+    for (int i = slideCount; i < count(); ++i)
+        setRowHidden(i, true);
+
+    if (!slide) {
+        if (m_currentListItem)
+            m_currentListItem->setSelected(false);
+        m_currentListItem = nullptr;
+        setCurrentItem(nullptr);
+        return;
+    }
+    const int rows = qMin(slideCount, count());
+    for (int i = 0; i < rows; ++i) {
+        FrameListItem *row = rowAt(i);
+        if (!sameSlide(row->getSlide(), slide))
+            continue;
+        if (m_currentListItem)
+            m_currentListItem->setSelected(false);
+        row->setSelected(true);
+        m_currentListItem = row;
+        setCurrentItem(row);
+        emit sigRefreshSlideThumbnail(slide, QRectF(0, 0, 0, 0));
+        return;
+    }
+}
+
+QString ZBThumbnailListWidget::getCurrentIndex() const
+{
+    return m_currentListItem ? m_currentListItem->getIndex() : QString();
+}
+
+int ZBThumbnailListWidget::getShowCount() const
+{
+    int shown = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (!isRowHidden(i))
+            ++shown;
+    }
+    return shown;
+}
+
+void ZBThumbnailListWidget::clearList()
+{
+    m_currentListItem = nullptr;
+    m_pPresentation = nullptr;
+    m_pCopySlide = nullptr;
+    m_pressedOrder.clear();
+    // A row is the list entry and its own row widget at once: take it out
+    // of the list, then delete it once.
+    while (count() > 0)
+        delete static_cast<FrameListItem *>(takeItem(count() - 1));
+}
+
+void ZBThumbnailListWidget::slotFind(QListWidgetItem *itemPressed)
+{
+    qCDebug(lcPanelForge) << "mousePressEvent:" << m_currentListItem;
+    auto *row = static_cast<FrameListItem *>(itemPressed);
+    if (row && row != m_currentListItem)
+        emit sigCurrentListItemPressed(row->getSlide());
+    m_pressedOrder.clear();
+    for (int i = 0; i < count(); ++i)
+        m_pressedOrder << rowAt(i);
+}
+
+QMenu *ZBThumbnailListWidget::pageMenu() const
+{
+    return m_pPageMenu.data();
+}
+
+void ZBThumbnailListWidget::PopupPageMenu()
+{
+    emit signal_SetStatus_NoAnimationsRun();
+    auto *button = qobject_cast<QPushButton *>(sender());
+    if (button && dynamic_cast<FrameListItem *>(button->parentWidget()))
+        setPageMenuPoint(QCursor::pos());
+}
+
+void ZBThumbnailListWidget::ProvideContextMenu(const QPoint &pos)
+{
+    Q_UNUSED(pos)
+    setPageMenuPoint(QCursor::pos());
+}
+
+void ZBThumbnailListWidget::setPageMenuPoint(QPoint pt)
+{
+    emit signal_SetStatus_NoAnimationsRun();
+    if (m_pPageMenu)
+        m_pPageMenu->close();
+    m_pPageMenu = new MenuDeactivateHide(this);
+    m_pPageMenu->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setupPageMenu(m_pPageMenu);
+    connect(m_pPageMenu, &QMenu::triggered, this, &ZBThumbnailListWidget::slotActionTriggerd);
+    m_pPageMenu->show();
+    m_pPageMenu->activateWindow();
+    m_pPageMenu->exec(pt);
+}
+
+int ZBThumbnailListWidget::currentNumber() const
+{
+    return getCurrentIndex().toInt();
+}
+
+void ZBThumbnailListWidget::setupPageMenu(QMenu *menu)
+{
+    const QStringList ids = m_initMap.value(QStringLiteral("Menu_ID_List")).toStringList();
+    QFont font = QApplication::font();
+    const int fontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
+    if (fontHeight > 0)
+        font.setPixelSize(fontHeight);
+    menu->setFont(font);
+    const bool prepare = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameMode")).toString() == QLatin1String("ID_MODE_PREPARE");
+    const int current = currentNumber();
+    const int shown = getShowCount();
+    for (const QString &id : ids) {
+        QAction *action = menu->addAction(PanelForge::identifierText(id));
+        action->setProperty("b_ID", id);
+        action->setEnabled(PanelForge::pageMenuActionEnabled(id, prepare, current, shown));
+    }
+}
+
+void ZBThumbnailListWidget::slotActionTriggerd(QAction *actionFrom)
+{
+    if (m_pPageMenu)
+        m_pPageMenu->close();
+    m_pPageMenu = nullptr;
+    const QString id = actionFrom ? actionFrom->property("b_ID").toString() : QString();
+    qCDebug(lcPanelForge) << "slotActionTriggerd:" << id;
+    IZBSlide *slide = slideOf(m_currentListItem);
+    if (id == QLatin1String("ID_SLIDE_COPY"))
+        copyCurrentItem(slide);
+    else if (id == QLatin1String("ID_SLIDE_CUT"))
+        cutCurrentItem(slide);
+    else if (id == QLatin1String("ID_SLIDE_PASTE"))
+        pasteCurrentItem();
+    else if (id == QLatin1String("ID_SLIDE_DELETE"))
+        deleteCurrentItem();
+    else if (id == QLatin1String("ID_SLIDE_UP") || id == QLatin1String("ID_SLIDE_DOWN") || id == QLatin1String("ID_SLIDE_TOP")
+             || id == QLatin1String("ID_SLIDE_BOTTOM"))
+        moveCurrentSlide(id);
+}
+
+void ZBThumbnailListWidget::copyCurrentItem(IZBSlide *slide)
+{
+    m_pCopySlide = slide;
+}
+
+void ZBThumbnailListWidget::cutCurrentItem(IZBSlide *slide)
+{
+    m_pCopySlide = slide;
+    deleteCurrentItem();
+}
+
+void ZBThumbnailListWidget::deleteCurrentItem()
+{
+    if (!m_currentListItem || !m_pPresentation)
+        return;
+    setRowHidden(row(m_currentListItem), true);
+    m_pPresentation->deleteSlides({m_currentListItem->getSlide()});
+}
+
+void ZBThumbnailListWidget::pasteCurrentItem()
+{
+    if (!m_pCopySlide || !m_pPresentation)
+        return;
+    IZBSlide *after = slideOf(m_currentListItem);
+    int position = m_currentListItem ? row(m_currentListItem) : -1;
+    const QVector<IZBSlide *> inserted = m_pPresentation->pasteSlides(after, {m_pCopySlide});
+    for (IZBSlide *slide : inserted) {
+        ++position;
+        FrameListItem *added = processAddListItem(slide, nullptr, position);
+        insertItem(position, added);
+        setItemWidget(added, added);
+    }
+    if (!inserted.isEmpty())
+        setListItemSelected(inserted.last());
+}
+
+FrameListItem *ZBThumbnailListWidget::visibleRowFrom(int from, int step) const
+{
+    for (int i = from; i >= 0 && i < count(); i += step) {
+        if (!isRowHidden(i))
+            return rowAt(i);
+    }
+    return nullptr;
+}
+
+void ZBThumbnailListWidget::moveCurrentSlide(const QString &id)
+{
+    if (!m_currentListItem || !m_pPresentation)
+        return;
+    const int position = row(m_currentListItem);
+    qCDebug(lcPanelForge) << "ZBThumbnailListWidget count:" << count() << " currentRow:" << position;
+    FrameListItem *reference = position > 0 ? m_currentListItem : nullptr;
+    FrameListItem *target = nullptr;
+    if (id == QLatin1String("ID_SLIDE_UP"))
+        target = position <= 1 ? nullptr : visibleRowFrom(position - 2, -1);
+    else if (id == QLatin1String("ID_SLIDE_DOWN"))
+        target = visibleRowFrom(position + 1, 1);
+    else if (id == QLatin1String("ID_SLIDE_BOTTOM"))
+        target = visibleRowFrom(count() - 1, -1);
+    qCDebug(lcPanelForge) << "m_currentListItem:" << m_currentListItem << " itemTarget:" << target;
+    m_pPresentation->updateSlidesZOrder({m_currentListItem->getSlide()}, slideOf(reference), slideOf(target));
+}
+
+void ZBThumbnailListWidget::rowsMoved(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
+                                      const QModelIndex &destinationParent, int destinationRow)
+{
+    Q_UNUSED(sourceParent)
+    Q_UNUSED(sourceEnd)
+    Q_UNUSED(destinationParent)
+    const int newRow = qMin(destinationRow, count());
+    qCDebug(lcPanelForge) << "ZBThumbnailListWidget::rowsMoved. rowsMoved children().count:" << children().count()
+                          << "nNewRow:" << newRow;
+    if (!m_currentListItem || !m_pPresentation)
+        return;
+    const FrameListItem *before = sourceStart > 0 ? m_pressedOrder.value(sourceStart - 1) : nullptr;
+    const FrameListItem *target = newRow > 0 ? m_pressedOrder.value(newRow - 1) : nullptr;
+    m_pPresentation->updateSlidesZOrder({m_currentListItem->getSlide()}, slideOf(before), slideOf(target));
+}

@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ID_SLIDE_CUT</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_COPY</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_PASTE</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_DELETE</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_UP</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_DOWN</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_TOP</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>ID_SLIDE_BOTTOM</source>
+        <translation>置底</translation>
+    </message>
+</context>
+</TS>

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void checkStateAndClicks();
     void retranslateChangesRadioTexts();
     void relayFixedAnswers();
+    void shownTextsAreTranslated_data();
+    void shownTextsAreTranslated();
 
 private:
     void setModes(const QString &previous, const QString &mode);
@@ -572,6 +574,26 @@ void TestCapturePanel::relayFixedAnswers()
     QVERIFY(!relay->parent());
     QVERIFY(m_panel->isWindow());
     QCOMPARE(m_panel->size(), QSize(292, 274));
+}
+
+void TestCapturePanel::shownTextsAreTranslated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("zh_CN") << "zh_CN";
+}
+
+void TestCapturePanel::shownTextsAreTranslated()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(PANELFORGE_TRANSLATION_DIR "/Lumora_%1.qm").arg(language)));
+    const QVector<QPair<const char *, const char *>> texts{
+        {"QObject", "ID_TOOL_SCREENCAPTURER_CUR_SLIDE"}, {"QObject", "ID_TOOL_SCREENCAPTURER_NEXT_SLIDE"},
+        {"QObject", "ID_TOOL_SCREENCAPTURER_SAVE_EXTERNAL"}, {"QObject", "ID_ZB_FILE_SAVE"},
+        {"ZBScreenshotToolpanel", "PNG Images(*.png)"}, {"ZBScreenshotTool", "PNG Images(*.png)"}};
+    for (const auto &text : texts)
+        QVERIFY2(!translator.translate(text.first, text.second).isEmpty(), text.second);
 }
 
 QTEST_MAIN(TestCapturePanel)

@@ -70,7 +70,6 @@ public:
         // Inserted pictures show on the canvas, at a third of its size.
         m_picture = new QLabel(window.centralWidget());
         m_picture->setFrameShape(QFrame::Box);
-        m_picture->move(20, 60);
         m_picture->hide();
         dock->setWidget(controls);
         window.addDockWidget(Qt::RightDockWidgetArea, dock);
@@ -123,6 +122,8 @@ private:
         }
         m_picture->setPixmap(QPixmap::fromImage(image));
         m_picture->adjustSize();
+        // Top right, clear of the panel that opens at the top left.
+        m_picture->move(m_window.centralWidget()->width() - m_picture->width() - 20, 20);
         m_picture->show();
         m_picture->raise();
         m_window.log(QStringLiteral("picture %1 shown on slide %2 of %3").arg(path).arg(activeSlideNumber()).arg(

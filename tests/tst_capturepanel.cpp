@@ -544,6 +544,7 @@ void TestCapturePanel::checkStateAndClicks()
 
     // The next area capture reuses the overlay in the other mode.
     ZBAreaScreenShot *first = overlay();
+    QVERIFY(!first->parent());
     capture(QStringLiteral("free"));
     QCOMPARE(overlay(), first);
     QCOMPARE(m_app->callLog()->summary(), QStringList{QStringLiteral("module:createItem")});

@@ -41,7 +41,7 @@ Q_SIGNALS:
 public Q_SLOTS:
     void sltChangeCanvases(QVector<IZBCanvas *> canvases, QObject *window);
 
-protected:
+protected Q_SLOTS:
     void paintEvent(QPaintEvent *e) override;
 
 private Q_SLOTS:

@@ -53,7 +53,7 @@ public Q_SLOTS:
     void sltChangeCapture();
     void sltChangeCanvases(QVector<IZBCanvas *> canvases, QObject *window);
 
-protected:
+protected Q_SLOTS:
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

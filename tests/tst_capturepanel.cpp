@@ -127,12 +127,7 @@ void TestCapturePanel::init()
 {
     m_files = std::make_unique<ResourceFixture>();
     m_app = std::make_unique<ExampleApplication>();
-    m_files->pointFrameAt(m_app->frame());
-    m_files->addImage(QStringLiteral("other"), QStringLiteral("ZIDI_SCREENSHOTTOOL_OK"), QSize(30, 30));
-    m_files->addImage(QStringLiteral("other"), QStringLiteral("ZIDI_SCREENSHOTTOOL_CLOSE"), QSize(30, 30));
-    m_tempDir = m_files->root() + QStringLiteral("/temp/");
-    QDir().mkpath(m_tempDir);
-    m_app->frame()->setParameters(QStringLiteral("tempDir"), m_tempDir);
+    m_tempDir = m_files->prepareCapture(m_app->frame());
 
     m_grab = QImage(800, 600, QImage::Format_RGB32);
     m_grab.fill(QColor(20, 120, 200));

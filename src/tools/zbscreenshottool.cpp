@@ -111,14 +111,8 @@ void ZBScreenshotTool::sltReceiveEvent(QString path)
     window()->show();
     if (!PanelForge::hasCaptureFile(path))
         return;
-    PanelForge::CaptureDelivery delivery;
-    delivery.app = m_pIApp;
-    delivery.canvases = m_canvases;
-    delivery.window = m_pWindow;
-    delivery.dialogParent = this;
-    delivery.savedName = &m_strSaveFile;
-    delivery.filter = tr("PNG Images(*.png)");
-    PanelForge::deliverCapture(m_strDestination, path, delivery);
+    PanelForge::deliverCapture(m_strDestination, path,
+                               {m_pIApp, m_canvases, m_pWindow, this, &m_strSaveFile, tr("PNG Images(*.png)")});
 }
 
 void ZBScreenshotTool::paintEvent(QPaintEvent *e)

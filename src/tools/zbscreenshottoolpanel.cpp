@@ -164,14 +164,8 @@ void ZBScreenshotToolpanel::onCaptureScreen(QString path)
     }
     if (destination.isEmpty() || !PanelForge::hasCaptureFile(path))
         return;
-    PanelForge::CaptureDelivery delivery;
-    delivery.app = m_pIApp;
-    delivery.canvases = m_canvases;
-    delivery.window = m_pWindow;
-    delivery.dialogParent = this;
-    delivery.savedName = &m_strSaveFile;
-    delivery.filter = tr("PNG Images(*.png)");
-    PanelForge::deliverCapture(destination, path, delivery);
+    PanelForge::deliverCapture(destination, path,
+                               {m_pIApp, m_canvases, m_pWindow, this, &m_strSaveFile, tr("PNG Images(*.png)")});
 }
 
 void ZBScreenshotToolpanel::sltChangeCapture()

@@ -126,8 +126,10 @@ int main(int argc, char **argv)
         return 1;
     }
     const QDir out(args.at(2));
-    // The galleries show their pictures from "qml" at up to 38 pixels.
-    const QList<QPair<QString, int>> folders = {{QStringLiteral("64_64"), 64}, {QStringLiteral("other"), 32}, {QStringLiteral("qml"), 64}};
+    // The galleries show their pictures from "qml" at up to 38 pixels; the
+    // general tools (screen capture) read theirs from "generalTool".
+    const QList<QPair<QString, int>> folders = {{QStringLiteral("64_64"), 64}, {QStringLiteral("other"), 32},
+                                                {QStringLiteral("qml"), 64}, {QStringLiteral("generalTool"), 64}};
     for (const auto &folder : folders)
         out.mkpath(folder.first);
 

@@ -82,12 +82,7 @@ void TestAreaScreenShot::init()
 {
     m_files = std::make_unique<ResourceFixture>();
     m_app = std::make_unique<ExampleApplication>();
-    m_files->pointFrameAt(m_app->frame());
-    m_files->addImage(QStringLiteral("other"), QStringLiteral("ZIDI_SCREENSHOTTOOL_OK"), QSize(30, 30));
-    m_files->addImage(QStringLiteral("other"), QStringLiteral("ZIDI_SCREENSHOTTOOL_CLOSE"), QSize(30, 30));
-    m_tempDir = m_files->root() + QStringLiteral("/temp/");
-    QDir().mkpath(m_tempDir);
-    m_app->frame()->setParameters(QStringLiteral("tempDir"), m_tempDir);
+    m_tempDir = m_files->prepareCapture(m_app->frame());
     m_grab = pattern(QSize(800, 600), 1);
     ZBScreenGrabber::setGrabOverride([this]() { return QPixmap::fromImage(m_grab); });
 }

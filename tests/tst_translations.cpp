@@ -8,6 +8,13 @@
 
 namespace {
 
+// A source text as translated in its context; texts of the context
+// "QObject" (the identifiers) stand alone.
+QString qualified(const QString &context, const QString &source)
+{
+    return context == QLatin1String("QObject") ? source : context + QStringLiteral("::") + source;
+}
+
 // Every source text of one language's .ts files, with how often it occurs.
 QHash<QString, int> sourcesOf(const QString &language)
 {
@@ -26,7 +33,8 @@ QHash<QString, int> sourcesOf(const QString &language)
             const QDomElement translation = message.firstChildElement(QStringLiteral("translation"));
             if (translation.text().isEmpty() || translation.attribute(QStringLiteral("type")) == QLatin1String("unfinished"))
                 continue;
-            ++sources[message.firstChildElement(QStringLiteral("source")).text()];
+            const QString context = message.parentNode().firstChildElement(QStringLiteral("name")).text();
+            ++sources[qualified(context, message.firstChildElement(QStringLiteral("source")).text())];
         }
     }
     return sources;

@@ -56,6 +56,17 @@ void ResourceFixture::pointFrameAt(ExampleFrame *frame) const
     frame->setParameters(QStringLiteral("toolsDir"), imageDir() + QStringLiteral("generalTool/"));
 }
 
+QString ResourceFixture::prepareCapture(ExampleFrame *frame) const
+{
+    pointFrameAt(frame);
+    addImage(QStringLiteral("other"), QStringLiteral("ZIDI_SCREENSHOTTOOL_OK"), QSize(30, 30));
+    addImage(QStringLiteral("other"), QStringLiteral("ZIDI_SCREENSHOTTOOL_CLOSE"), QSize(30, 30));
+    const QString tempDir = root() + QStringLiteral("/temp/");
+    QDir().mkpath(tempDir);
+    frame->setParameters(QStringLiteral("tempDir"), tempDir);
+    return tempDir;
+}
+
 bool ResourceFixture::writePng(const QString &path, const QSize &size, const QColor &color)
 {
     return writeImage(path, size, color, "PNG");

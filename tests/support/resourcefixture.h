@@ -27,6 +27,10 @@ public:
                      const QColor &color = QColor(Qt::darkCyan)) const;
     // Points the frame's "imageDir", "otherDir" and "toolsDir" at the fixture.
     void pointFrameAt(ExampleFrame *frame) const;
+    // What a screen capture needs: the frame pointed at the fixture, the
+    // overlay's OK and cancel pictures (30 x 30) and a "tempDir" of its
+    // own, ending in "/", which is returned.
+    QString prepareCapture(ExampleFrame *frame) const;
 
     // Each writes one file, making missing folders; false when it cannot.
     static bool writePng(const QString &path, const QSize &size, const QColor &color);

@@ -54,6 +54,7 @@ SettingBackgroundWidget::SettingBackgroundWidget(SettingDockWidget *dock)
     , m_pDock(dock)
     , m_pCurrentColorBtn(new QToolButton(this))
 {
+    m_pCurrentColorBtn->setObjectName(QStringLiteral("currentColorButton"));
     // The page's own style sheet paints its background.
     setAttribute(Qt::WA_StyledBackground);
     qCDebug(lcPanelForge) << "new SettingBackgroundWidget. end.";
@@ -152,6 +153,7 @@ void SettingBackgroundWidget::init(const QVariantMap &map)
     buildNotebookSection(page, iconSize, imageDir);
 
     m_pAllApplyBtn = new QToolButton(this);
+    m_pAllApplyBtn->setObjectName(QStringLiteral("allApplyButton"));
     m_pAllApplyBtn->setFixedSize(m_nWidth - 60, 2 * f);
     m_pAllApplyBtn->setText(translated(QStringLiteral("ID_SLIDE_ALLAPPLICATION")));
     m_pAllApplyBtn->setStyleSheet(m_strBtnStyle);
@@ -165,6 +167,7 @@ void SettingBackgroundWidget::buildColorSection(QLayout *page, int f)
     m_pPureColorLabel = new QLabel(translated(QStringLiteral("ID_SLIDE_PUREBACKGROUND")), this);
 
     m_pColorPaletteBtn = new QToolButton(this);
+    m_pColorPaletteBtn->setObjectName(QStringLiteral("colorDialogButton"));
     m_pColorPaletteBtn->setIconSize(QSize(2 * f, 2 * f));
     m_pColorPaletteBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
     QPixmap colorIcon;
@@ -225,10 +228,12 @@ void SettingBackgroundWidget::buildColorSection(QLayout *page, int f)
 void SettingBackgroundWidget::buildPictureSection(QLayout *page, int f, const QString &imageDir)
 {
     m_pPictureRadio = new QRadioButton(translated(QStringLiteral("ID_SLIDE_PICTUREBACKGROUND")), this);
+    m_pPictureRadio->setObjectName(QStringLiteral("pictureRadio"));
     m_pPictureRadio->setChecked(true);
     connect(m_pPictureRadio, &QRadioButton::clicked, this, &SettingBackgroundWidget::sltPicBtnClicked);
 
     m_pPictureScanBtn = new QToolButton(this);
+    m_pPictureScanBtn->setObjectName(QStringLiteral("pictureScanButton"));
     m_pPictureScanBtn->setFixedSize(4 * f, 2 * f);
     m_pPictureScanBtn->setText(translated(QStringLiteral("ID_SLIDE_PICTURESCANBTN")));
     m_pPictureScanBtn->setStyleSheet(m_strBtnStyle);
@@ -273,6 +278,7 @@ void SettingBackgroundWidget::buildPictureSection(QLayout *page, int f, const QS
 void SettingBackgroundWidget::buildNotebookSection(QLayout *page, const QSize &iconSize, const QString &imageDir)
 {
     m_pNotebookRadio = new QRadioButton(translated(QStringLiteral("ID_SLIDE_SUBJECTBTN")), this);
+    m_pNotebookRadio->setObjectName(QStringLiteral("notebookRadio"));
     m_pNotebookRadio->setChecked(false);
     connect(m_pNotebookRadio, &QRadioButton::clicked, this, &SettingBackgroundWidget::sltSubBtnClicked);
     auto *row = new QHBoxLayout;

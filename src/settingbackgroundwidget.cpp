@@ -162,7 +162,7 @@ void SettingBackgroundWidget::init(const QVariantMap &map)
     page->addStretch();
 }
 
-void SettingBackgroundWidget::buildColorSection(QLayout *page, int f)
+void SettingBackgroundWidget::buildColorSection(QBoxLayout *page, int f)
 {
     m_pPureColorLabel = new QLabel(translated(QStringLiteral("ID_SLIDE_PUREBACKGROUND")), this);
 
@@ -222,10 +222,10 @@ void SettingBackgroundWidget::buildColorSection(QLayout *page, int f)
     section->addLayout(row);
     section->addLayout(grid);
     section->setAlignment(grid, Qt::AlignCenter);
-    page->addItem(section);
+    page->addLayout(section);
 }
 
-void SettingBackgroundWidget::buildPictureSection(QLayout *page, int f, const QString &imageDir)
+void SettingBackgroundWidget::buildPictureSection(QBoxLayout *page, int f, const QString &imageDir)
 {
     m_pPictureRadio = new QRadioButton(translated(QStringLiteral("ID_SLIDE_PICTUREBACKGROUND")), this);
     m_pPictureRadio->setObjectName(QStringLiteral("pictureRadio"));
@@ -272,10 +272,10 @@ void SettingBackgroundWidget::buildPictureSection(QLayout *page, int f, const QS
     section->addLayout(row);
     section->addLayout(grid);
     section->setAlignment(grid, Qt::AlignCenter);
-    page->addItem(section);
+    page->addLayout(section);
 }
 
-void SettingBackgroundWidget::buildNotebookSection(QLayout *page, const QSize &iconSize, const QString &imageDir)
+void SettingBackgroundWidget::buildNotebookSection(QBoxLayout *page, const QSize &iconSize, const QString &imageDir)
 {
     m_pNotebookRadio = new QRadioButton(translated(QStringLiteral("ID_SLIDE_SUBJECTBTN")), this);
     m_pNotebookRadio->setObjectName(QStringLiteral("notebookRadio"));
@@ -285,7 +285,7 @@ void SettingBackgroundWidget::buildNotebookSection(QLayout *page, const QSize &i
     row->setContentsMargins(10, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(m_pNotebookRadio);
-    page->addItem(row);
+    page->addLayout(row);
 
     m_listNotebookIds = notebookIds(m_bIsLumora);
     m_listNotebookTexts.clear();
@@ -308,7 +308,7 @@ void SettingBackgroundWidget::buildNotebookSection(QLayout *page, const QSize &i
         grid->addWidget(button, i / columns, i % columns);
         m_pNotebookBtns << button;
     }
-    page->addItem(grid);
+    page->addLayout(grid);
 }
 
 void SettingBackgroundWidget::retranslateUi()

@@ -12,6 +12,7 @@
 #include <functional>
 
 class IZBApplication;
+class QBoxLayout;
 class QColorDialog;
 class QLabel;
 class QRadioButton;
@@ -76,9 +77,9 @@ private:
     QString chooseFile();
     int runColorDialog(QColorDialog &dialog);
 
-    void buildColorSection(QLayout *page, int fontHeight);
-    void buildPictureSection(QLayout *page, int fontHeight, const QString &imageDir);
-    void buildNotebookSection(QLayout *page, const QSize &iconSize, const QString &imageDir);
+    void buildColorSection(QBoxLayout *page, int fontHeight);
+    void buildPictureSection(QBoxLayout *page, int fontHeight, const QString &imageDir);
+    void buildNotebookSection(QBoxLayout *page, const QSize &iconSize, const QString &imageDir);
 
     int m_nPictureIndex = 0;
     int m_nNotebookIndex = 0;

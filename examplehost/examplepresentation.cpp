@@ -1,5 +1,7 @@
 #include "examplepresentation.h"
 
+#include "exampleslidebackground.h"
+
 #include <QColor>
 
 namespace {
@@ -92,6 +94,7 @@ void ExamplePresentation::updateSlidesZOrder(QVector<IZBSlide *> moved, IZBSlide
 
 void ExamplePresentation::updateSlides(QVector<IZBSlide *> slides, QVariantMap changes)
 {
+    ExampleSlideBackground::apply(slides, changes);
     for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
         const QVariantList values = it.value().toList();
         for (int i = 0; i < slides.size() && i < values.size(); ++i)

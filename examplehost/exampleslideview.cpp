@@ -1,5 +1,7 @@
 #include "exampleslideview.h"
 
+#include "exampleslidebackground.h"
+
 #include "host/izbcanvas.h"
 #include "host/izbprimitiveitem.h"
 #include "host/izbslide.h"
@@ -28,6 +30,9 @@ void ExampleSlideView::paintEvent(QPaintEvent *event)
     }
     const QColor back(slide->getParameters(QStringLiteral("BackColor")).toString());
     painter.fillRect(rect(), back.isValid() ? back : QColor(Qt::white));
+    const QImage picture = ExampleSlideBackground::picture(slide->getParameters(QStringLiteral("AttachFile")).toString());
+    if (!picture.isNull())
+        painter.drawImage(rect(), picture);
     painter.setPen(back.lightness() > 128 ? Qt::black : Qt::white);
     for (IZBPrimitiveItem *item : slide->getItems()) {
         if (!item || !item->getParameters(QStringLiteral("Visible")).toBool())

@@ -1,0 +1,15 @@
+#include "common/gridcolumns.h"
+
+#include <QtGlobal>
+
+namespace PanelForge {
+
+int dockGridColumns(int pageWidth, int buttonWidth)
+{
+    const int step = buttonWidth + 2;
+    if (step <= 0)
+        return 1;
+    return qMax(1, (pageWidth - 40) / step);
+}
+
+}

@@ -272,10 +272,13 @@ void ZBListItemWidget::retranslateUi()
                 continue;
             const QString text = translatedObjectName(parts);
             label->setToolTip(text);
+            // Measured in the font the sheet gives the label.
+            label->ensurePolished();
             label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideMiddle, label->width() - 10));
         } else if (id == kInteractiveType) {
             const QString text = trLatin1(effectDisplayName(label->property("interactiveType").toString()));
             label->setToolTip(text);
+            label->ensurePolished();
             label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideMiddle, label->width() - 2));
         }
     }

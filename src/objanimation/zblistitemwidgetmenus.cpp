@@ -153,7 +153,9 @@ QMenu *ZBListItemWidget::buildMoreMenu(const QVariantMap &settings)
             const QStringList parts = object.first().toStringList();
             if (parts.size() <= 2)
                 continue;
-            QAction *action = triggerMenu->addAction(translatedObjectName(parts));
+            // A name is shown as typed: its "&" is no shortcut mark.
+            QString text = translatedObjectName(parts);
+            QAction *action = triggerMenu->addAction(text.replace(QLatin1Char('&'), QLatin1String("&&")));
             action->setProperty("ID", kTriggerEntry);
             action->setProperty("activeItem", object.firstKey());
             action->setProperty("Number", k);

@@ -85,6 +85,11 @@ void DemoWindow::showMainToolbar()
     m_mainToolbar->raise();
 }
 
+OVMMainToolbar *DemoWindow::mainToolbar() const
+{
+    return m_mainToolbar;
+}
+
 void DemoWindow::openPenBox()
 {
     showMainToolbar();

@@ -25,6 +25,8 @@ public:
     void logCommand(const QString &source, const QString &id, const QVariantMap &params);
     // The floating main toolbar over the canvas, in teaching mode.
     void showMainToolbar();
+    // The toolbar of showMainToolbar, null before it was first shown.
+    OVMMainToolbar *mainToolbar() const;
     // Shows the tool tip of the toolbar's first command button, so a
     // screenshot shows the translated text.
     void showFirstToolTip();

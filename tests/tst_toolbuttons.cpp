@@ -7,12 +7,47 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDataStream>
 #include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << quint32(data.size());
+    chunk += type + data;
+    QDataStream(&chunk, QIODevice::Append) << crc32(type + data);
+    return chunk;
+}
+
+// A PNG whose header claims a size its data never holds: only a reader
+// that decodes before looking at the size pays for it.
+QByteArray pngClaiming(const QSize &size)
+{
+    QByteArray header;
+    QDataStream(&header, QIODevice::WriteOnly) << quint32(size.width()) << quint32(size.height()) << quint8(8)
+                                                << quint8(6) << quint8(0) << quint8(0) << quint8(0);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", QByteArray(16, '\0'))
+        + pngChunk("IEND", {});
+}
 
 void writeImage(const QString &path, const QSize &size)
 {
@@ -173,6 +208,16 @@ void TestToolButtons::iconLoaderFailures()
 
     QVERIFY(setToolButtonIcons(dir.filePath(QStringLiteral("missing.png")), QSize(32, 32)).isNull());
     QVERIFY(setToolButtonIcons(text, QSize(32, 32)).isNull());
+
+    // Refused from its header alone, before anything is decoded.
+    const QString huge = dir.filePath(QStringLiteral("huge.png"));
+    QFile hugeFile(huge);
+    QVERIFY(hugeFile.open(QIODevice::WriteOnly));
+    hugeFile.write(pngClaiming(QSize(30000, 30000)));
+    hugeFile.close();
+    QCOMPARE(QImageReader(huge).size(), QSize(30000, 30000));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("picture too large for a button")));
+    QVERIFY(setToolButtonIcons(huge, QSize(32, 32)).isNull());
 }
 
 void TestToolButtons::iconLoaderReadsReplacedPicture()

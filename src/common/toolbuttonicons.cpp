@@ -1,8 +1,19 @@
 #include "common/toolbuttonicons.h"
 
+#include "panelforgelog.h"
+
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPixmapCache>
+
+namespace {
+
+// Button pictures may come from the user (pen textures, stamps): a huge
+// one would cost its whole decoded size before being scaled to an icon.
+constexpr qint64 MaxIconPixels = qint64(4096) * 4096;
+
+} // namespace
 
 QPixmap setToolButtonIcons(const QString &path, const QSize &size)
 {
@@ -20,6 +31,11 @@ QPixmap setToolButtonIcons(const QString &path, const QSize &size)
     if (QPixmapCache::find(key, &scaled))
         return scaled;
 
+    const QSize stored = QImageReader(path).size();
+    if (stored.isValid() && qint64(stored.width()) * stored.height() > MaxIconPixels) {
+        qCWarning(lcPanelForge) << "picture too large for a button:" << path << stored;
+        return QPixmap();
+    }
     QPixmap pixmap;
     if (!pixmap.load(path, nullptr, Qt::ThresholdDither | Qt::AvoidDither))
         return QPixmap();

@@ -1,6 +1,7 @@
 #include "pen_shape/zbpenboxview.h"
 
 #include "common/framesetting.h"
+#include "common/shadowcard.h"
 #include "host/izbapplication.h"
 #include "panelforgelog.h"
 #include "pen_shape/penboxgallery.h"
@@ -12,7 +13,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -145,15 +145,7 @@ void ZBPenBoxView::init(const QVariantMap &params)
 
     if (shadow) {
         setFixedSize(m_pPenBoxPanel->size() + QSize(10, 10));
-        auto *card = new QFrame(this);
-        card->setStyleSheet(QStringLiteral("QFrame{background-color: rgb(255, 255, 255);border-radius:5px}"));
-        card->setGeometry(5, 5, width() - 10, height() - 10);
-        setAttribute(Qt::WA_TranslucentBackground);
-        auto *effect = new QGraphicsDropShadowEffect(this);
-        effect->setOffset(0, 0);
-        effect->setColor(Qt::black);
-        effect->setBlurRadius(10);
-        card->setGraphicsEffect(effect);
+        QFrame *card = PanelForge::addShadowCard(this);
         auto *layout = new QVBoxLayout(card);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_pPenBoxPanel);

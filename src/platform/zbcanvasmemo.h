@@ -3,6 +3,7 @@
 
 #include "panelforge_export.h"
 #include "platform/zbcanvasdispatcher.h"
+#include "platform/zbpresentationmemo.h"
 
 #include <QGraphicsView>
 #include <QPointer>
@@ -11,7 +12,6 @@ class QGraphicsPathItem;
 class ZBCanvas;
 class ZBCanvasMemoObject;
 class ZBCanvasModuleData;
-class ZBPresentationMemo;
 
 // A canvas for handwritten notes. It shows the page of the memo bound to
 // it, one scene pixel per screen pixel, and lets the pointer write on it

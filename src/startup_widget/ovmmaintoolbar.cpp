@@ -9,6 +9,8 @@
 #include "startup_widget/toolbarpositionreport.h"
 #include "startup_widget/zbmovebutton.h"
 
+#include <QApplication>
+#include <QDesktopWidget>
 #include <QGridLayout>
 #include <QMouseEvent>
 
@@ -94,6 +96,9 @@ void OVMMainToolbar::initWidget()
     connect(m_pPanel, &OVMToolbarDetails::sigPanelSizeChange, this, &OVMMainToolbar::slotPanelSizeChange);
     connect(m_pPanel, &OVMToolbarDetails::sglClickedRefreshBtn, this, &OVMMainToolbar::slotClickedRefreshBtn);
     connect(this, &OVMMainToolbar::sglDeletebutton, m_pPanel, &OVMToolbarDetails::sglDeletebutton);
+    connect(m_pPanel, &OVMToolbarDetails::signalBtnMousePress, this, &OVMMainToolbar::slotBtnMousePress);
+    connect(m_pPanel, &OVMToolbarDetails::signalBtnMouseMove, this, &OVMMainToolbar::slotBtnMouseMove);
+    connect(m_pPanel, &OVMToolbarDetails::signalBtnMouseRealease, this, &OVMMainToolbar::slotBtnMouseRealease);
 
     retranslateUi();
 }
@@ -167,6 +172,9 @@ void OVMMainToolbar::createButton(ZBMoveButton *button, const QString &id)
     setBtnIcon(id, button);
     button->setAutoRaise(true);
     button->setAcceptDrops(false);
+    connect(button, &ZBMoveButton::signalBtnMousePress, this, &OVMMainToolbar::slotBtnMousePress);
+    connect(button, &ZBMoveButton::signalBtnMouseMove, this, &OVMMainToolbar::slotBtnMouseMove);
+    connect(button, &ZBMoveButton::signalBtnMouseRealease, this, &OVMMainToolbar::slotBtnMouseRealease);
 }
 
 void OVMMainToolbar::setBtnIcon(const QString &id, QToolButton *button)
@@ -259,6 +267,90 @@ void OVMMainToolbar::slotButtonClicked()
         m_pRetractButton->hide();
     }
     setGeometry(x, y, width(), height());
+}
+
+void OVMMainToolbar::slotBtnMousePress(QPoint pt)
+{
+    const QSize panel = m_pPanel ? m_pPanel->size() : QSize();
+    m_ptPivot = MainToolbarGeometry::pivotPoint(m_nAlign, globalFrameOrigin(), panel, m_menuButtonSize, m_nSpacing);
+    m_ptPress = pt;
+    // Command buttons reach here through the panel, which is no tool
+    // button: only the bar's own switch button turns it.
+    m_bSwitchPressed = qobject_cast<QToolButton *>(sender()) && ToolbarButtons::commandId(sender()) == kSwitch;
+    m_ptStart = pos();
+}
+
+void OVMMainToolbar::slotBtnMouseMove(int dx, int dy)
+{
+    setCursor(Qt::SizeAllCursor);
+    auto *button = qobject_cast<QToolButton *>(sender());
+    if (!button || ToolbarButtons::commandId(button) != kSwitch) {
+        const QPoint position = m_ptStart + QPoint(dx, dy);
+        ToolbarPositionReport report;
+        report.points = position;
+        report.align = m_nAlign;
+        emit signalToolBarMouseMove(report.toMap());
+        move(position);
+        return;
+    }
+    if (!m_bSwitchPressed)
+        return;
+    const QPoint pointer = m_ptPress + QPoint(dx, dy);
+    if (const int side = MainToolbarGeometry::turnSideAt(pointer, button->mapToGlobal(QPoint(0, 0)), m_menuButtonSize))
+        rotateWidgets(side, 0);
+}
+
+void OVMMainToolbar::slotBtnMouseRealease()
+{
+    m_bSwitchPressed = false;
+    setCursor(Qt::ArrowCursor);
+    m_ptStart = kNoPoint;
+    update();
+    QCoreApplication::processEvents();
+}
+
+bool OVMMainToolbar::PositionEstimate(int align)
+{
+    const QSize screen = QApplication::desktop()->screenGeometry(-1).size();
+    return MainToolbarGeometry::isTurnRefused(m_nAlign, align, QRect(globalFrameOrigin(), size()), screen);
+}
+
+void OVMMainToolbar::reportTurn(bool hide)
+{
+    ToolbarPositionReport report;
+    report.align = m_nAlign;
+    report.hide = hide;
+    emit signalToolBarMouseMove(report.toMap());
+}
+
+void OVMMainToolbar::rotateWidgets(int align, int)
+{
+    if (align == m_nAlign || !m_pPanel || m_pPanel->isHidden() || !m_pFileButton || !m_pSwitchButton
+        || PositionEstimate(align))
+        return;
+    m_nAlign = align;
+
+    // The panel's size change re-sizes the bar for the new alignment and
+    // sends the first report.
+    m_pPanel->hide();
+    const QSize panel = m_pPanel->setSideColumns(align);
+    m_pPanel->show();
+
+    reportTurn(true);
+    hide();
+    const MainToolbarGeometry::GridCells cells = MainToolbarGeometry::gridCells(align);
+    for (QWidget *widget : {static_cast<QWidget *>(m_pFileButton), static_cast<QWidget *>(m_pPanel),
+                            static_cast<QWidget *>(m_pSwitchButton)})
+        m_pGridLayout->removeWidget(widget);
+    m_pGridLayout->addWidget(m_pFileButton, cells.file.x(), cells.file.y(), Qt::AlignCenter);
+    m_pGridLayout->addWidget(m_pPanel, cells.panel.x(), cells.panel.y(), Qt::AlignCenter);
+    m_pGridLayout->addWidget(m_pSwitchButton, cells.switchButton.x(), cells.switchButton.y(), Qt::AlignCenter);
+
+    moveToGlobal(MainToolbarGeometry::turnedTopLeft(align, m_ptPivot, panel, m_menuButtonSize, m_nSpacing));
+    show();
+    reportTurn(false);
+    // One turn per long press.
+    m_bSwitchPressed = false;
 }
 
 QPoint OVMMainToolbar::globalFrameOrigin() const

@@ -18,8 +18,10 @@ class ZBMoveButton;
 // The floating main toolbar of one frame mode: the command panel between
 // menu buttons of its own. It relays the panel's commands to the host,
 // hands the host's state signals down to the panel, collapses and restores
-// the panel, and follows the pointer when dragged by its background,
-// reporting where it is (ToolbarPositionReport) as it goes.
+// the panel, and follows the pointer when dragged by its background or by
+// a long press on a button, reporting where it is (ToolbarPositionReport)
+// as it goes. A long-press drag of the switch button turns the bar around
+// its file button instead; the bar docks to no screen edge.
 //
 // The host creates it, gives it the application, calls initWidget, connects
 // signalClickButton and signalToolBarMouseMove, and shows it; the bar sets
@@ -62,6 +64,13 @@ Q_SIGNALS:
     void signalIndexSlideOrSetup(bool bIndex, bool bSetting);
 
 public Q_SLOTS:
+    // A long press on one of the bar's buttons begins at global `pt`.
+    void slotBtnMousePress(QPoint pt);
+    // The pointer moved by (dx, dy) since the press: the bar follows it,
+    // or, dragged by the switch button, turns once towards the side the
+    // pointer leaves it by.
+    void slotBtnMouseMove(int dx, int dy);
+    void slotBtnMouseRealease();
     void slotPanelSizeChange(QSize size);
     // The switch button: collapse to the two menu buttons, or restore.
     void slotClickedRefreshBtn();
@@ -78,6 +87,13 @@ private:
     void createButton(ZBMoveButton *button, const QString &id);
     void setBtnIcon(const QString &id, QToolButton *button);
     void retranslateButton(ZBMoveButton *button);
+    // Re-lays the bar for `align` around the file button, which stays
+    // where it was at the press. The second argument is not used.
+    void rotateWidgets(int align, int);
+    // True when a turn to `align` must be refused: the file button's end
+    // of the bar lies beyond the screen.
+    bool PositionEstimate(int align);
+    void reportTurn(bool hide);
 
     QVariant frameParameter(const QString &key) const;
     void reportPosition(const QPoint &points);
@@ -90,9 +106,12 @@ private:
     ZBMoveButton *m_pSwitchButton = nullptr;
     ZBMoveButton *m_pExpandButton = nullptr;
     ZBMoveButton *m_pRetractButton = nullptr;
-    // The press offset inside the bar while it is dragged by its
-    // background; (-1, -1) otherwise.
+    // While dragged by its background, the press offset inside the bar;
+    // while dragged by a button, the bar's position at the press;
+    // (-1, -1) otherwise.
     QPoint m_ptStart = QPoint(-1, -1);
+    // The global press point of a button's long press.
+    QPoint m_ptPress = QPoint(-1, -1);
     OVMToolbarDetails *m_pPanel = nullptr;
     QGridLayout *m_pGridLayout = nullptr;
     QSize m_menuButtonSize = QSize(-1, -1);
@@ -100,11 +119,15 @@ private:
     QSize m_buttonPlus = QSize(-1, -1);
     int m_nFontHeight = 0;
     bool m_bTransparent = false;
+    // The long press is on the switch button and has not turned the bar.
+    bool m_bSwitchPressed = false;
     int m_nAlign = Qt::AlignRight;
     int m_nSpacing = 1;
     QString m_strMode;
     IZBApplication *m_pIApp = nullptr;
     QString m_strAppName;
+    // The file button's global centre at the last button press.
+    QPoint m_ptPivot = QPoint(0, 0);
 };
 
 #endif

@@ -1,0 +1,16 @@
+#include "menuwidgets/menuentry.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace PanelForge {
+
+QAction *triggerableEntryAt(const QMenu *menu, const QPoint &pos)
+{
+    QAction *action = menu->actionAt(pos);
+    if (!action || action->isSeparator() || !action->isEnabled() || !action->isVisible())
+        return nullptr;
+    return action;
+}
+
+}

@@ -1,0 +1,18 @@
+#include "menuwidgets/qtmyiconstyle.h"
+
+QTMyIconStyle::QTMyIconStyle(QObject *parent)
+{
+    setParent(parent);
+}
+
+void QTMyIconStyle::setIconSize(int size)
+{
+    m_nIconSize = size;
+}
+
+int QTMyIconStyle::pixelMetric(QStyle::PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if (metric == QStyle::PM_SmallIconSize)
+        return m_nIconSize;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}

@@ -4,6 +4,8 @@
 
 #include "common/menurunner.h"
 #include "common/toolbuttonicons.h"
+#include "menuwidgets/pickertables.h"
+#include "menuwidgets/qtmyiconstyle.h"
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
 
@@ -12,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QProxyStyle>
 #include <QSlider>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -24,20 +25,13 @@ const QString kEffectOptionEntry = QStringLiteral("ID_OBJANIMATION_ITEM_EFFECTOP
 const QString kTriggerEntry = QStringLiteral("ID_OBJANIMATION_ITEM_TRIGGER");
 const QString kOptionList = QStringLiteral("m_effectOptionList");
 
-const QStringList &colourOptions()
+template<std::size_t N>
+QStringList optionList(const std::array<const char *, N> &names)
 {
-    static const QStringList colours{QStringLiteral("#333333"), QStringLiteral("#213faf"), QStringLiteral("#eb4849"),
-                                     QStringLiteral("#fa8f27"), QStringLiteral("#fce51d"), QStringLiteral("#62de62"),
-                                     QStringLiteral("#24ccfd"), QStringLiteral("#0186d5"), QStringLiteral("#f251d5"),
-                                     QStringLiteral("#7b17b5"), QStringLiteral("#999999"), QStringLiteral("#ffffff")};
-    return colours;
-}
-
-const QStringList &lineWidthOptions()
-{
-    static const QStringList widths{QStringLiteral("line_2px"), QStringLiteral("line_3px"), QStringLiteral("line_4px"),
-                                    QStringLiteral("line_5px"), QStringLiteral("line_6px"), QStringLiteral("line_7px")};
-    return widths;
+    QStringList options;
+    for (const char *name : names)
+        options << QLatin1String(name);
+    return options;
 }
 
 // A line width is stored as its pixel value ("2" for "line_2px"), the
@@ -83,23 +77,6 @@ void addWidgetEntry(QMenu *subMenu, QWidget *widget)
     subMenu->addAction(action);
 }
 
-// Draws the menu's icons at a size of its own instead of the style's.
-class MenuIconStyle : public QProxyStyle
-{
-public:
-    explicit MenuIconStyle(int size)
-        : m_size(size)
-    {
-    }
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        return metric == PM_SmallIconSize ? m_size : QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-private:
-    int m_size;
-};
-
 } // namespace
 
 QMenu *ZBListItemWidget::buildMoreMenu(const QVariantMap &settings)
@@ -136,8 +113,8 @@ QMenu *ZBListItemWidget::buildMoreMenu(const QVariantMap &settings)
                            "#ffffff; }QMenu::item:checked {    border: 1px solid #3aa501;     border-radius:2px;    "
                            "background: #ffffff; }QMenu::icon{    padding: 5px 5px 5px 5px; }")
                 .arg(item));
-        auto *style = new MenuIconStyle(2 * m_setFontSize);
-        style->setParent(optionMenu);
+        auto *style = new QTMyIconStyle(optionMenu);
+        style->setIconSize(2 * m_setFontSize);
         optionMenu->setStyle(style);
     }
 
@@ -184,13 +161,13 @@ void ZBListItemWidget::creatMenuWidgetFrame(const QString &id, const QVariantMap
     QStringList options;
     switch (other.value(QStringLiteral("State")).toInt()) {
     case 2:
-        options = colourOptions();
+        options = optionList(penColorPalette);
         m_nColumns = 6;
         m_strIconFolder = QStringLiteral("64_64");
         m_sizeOptionButton = m_setIconSize;
         break;
     case 3:
-        options = lineWidthOptions();
+        options = optionList(lineWidthIconNames);
         m_nColumns = 1;
         m_strIconFolder = QStringLiteral("other");
         m_sizeOptionButton = QSize(100, m_setIconSize.height());

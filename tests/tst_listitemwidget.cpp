@@ -38,24 +38,26 @@ const QSize kMoreSize(12, 20);
 const QSize kFromPreviousSize(48, 48);
 const QSize kFromPreviousEndSize(48, 24);
 
-QLabel *labelWithId(const QWidget &row, const QString &id)
+// The first child of that kind whose "ID" is `id`.
+template<typename T>
+T *childWithId(const QWidget &parent, const QString &id)
 {
-    const QList<QLabel *> labels = row.findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->property("ID").toString() == id)
-            return label;
+    const QList<T *> children = parent.findChildren<T *>();
+    for (T *child : children) {
+        if (child->property("ID").toString() == id)
+            return child;
     }
     return nullptr;
 }
 
+QLabel *labelWithId(const QWidget &row, const QString &id)
+{
+    return childWithId<QLabel>(row, id);
+}
+
 QToolButton *buttonWithId(const QWidget &row, const QString &id)
 {
-    const QList<QToolButton *> buttons = row.findChildren<QToolButton *>();
-    for (QToolButton *button : buttons) {
-        if (button->property("ID").toString() == id)
-            return button;
-    }
-    return nullptr;
+    return childWithId<QToolButton>(row, id);
 }
 
 // A menu's entries by "ID", "-" for a separator.

@@ -54,11 +54,6 @@ QPixmap rowPicture(const QString &path)
     return pixmap;
 }
 
-QString trLatin1(const QString &source)
-{
-    return QObject::tr(source.toLatin1().constData());
-}
-
 QLabel *plainLabel(QWidget *parent, const QString &id, const QVariant &value)
 {
     auto *label = new QLabel(parent);
@@ -70,6 +65,11 @@ QLabel *plainLabel(QWidget *parent, const QString &id, const QVariant &value)
 }
 
 } // namespace
+
+QString ZBListItemWidget::translated(const QString &source)
+{
+    return QObject::tr(source.toLatin1().constData());
+}
 
 ZBListItemWidget::ZBListItemWidget(const QString &unused, QListWidget *view)
     : QFrame(nullptr)
@@ -245,7 +245,7 @@ void ZBListItemWidget::setDisplayField(const QString &field, const QString &valu
         } else if (field == kInteractiveType) {
             m_pTreeItem->setData(kInteractiveType, value);
             label->setProperty("interactiveType", value);
-            label->setText(trLatin1(value));
+            label->setText(translated(value));
             label->setStyleSheet(labelSheet(effectColor(value)));
         }
     }
@@ -253,7 +253,7 @@ void ZBListItemWidget::setDisplayField(const QString &field, const QString &valu
 
 QString ZBListItemWidget::translatedObjectName(const QStringList &parts) const
 {
-    return trLatin1(parts.at(2)) + QLatin1Char('_') + parts.at(1);
+    return translated(parts.at(2)) + QLatin1Char('_') + parts.at(1);
 }
 
 void ZBListItemWidget::retranslateUi()
@@ -276,16 +276,16 @@ void ZBListItemWidget::retranslateUi()
             label->ensurePolished();
             label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideMiddle, label->width() - 10));
         } else if (id == kInteractiveType) {
-            const QString text = trLatin1(effectDisplayName(label->property("interactiveType").toString()));
+            const QString text = translated(effectDisplayName(label->property("interactiveType").toString()));
             label->setToolTip(text);
             label->ensurePolished();
             label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideMiddle, label->width() - 2));
         }
     }
     if (m_pPlayButton)
-        m_pPlayButton->setToolTip(trLatin1(kPlaying));
+        m_pPlayButton->setToolTip(translated(kPlaying));
     if (m_pMoreButton)
-        m_pMoreButton->setToolTip(trLatin1(kToolMore));
+        m_pMoreButton->setToolTip(translated(kToolMore));
 }
 
 void ZBListItemWidget::setSignalClickButton(const QString &key, const QVariant &value)

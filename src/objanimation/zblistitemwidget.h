@@ -53,6 +53,8 @@ public:
     void setSignalClickButton(const QString &key, const QVariant &value);
 
     static QString effectColor(const QString &id);
+    // The row's texts: the translation of an identifier, read as Latin-1.
+    static QString translated(const QString &source);
     // The effect's identifier, or a property effect's text.
     QString effectDisplayName(const QString &id) const;
     // The name parts and type of `objectId` on the active slide; with an

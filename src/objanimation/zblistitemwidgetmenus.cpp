@@ -46,11 +46,6 @@ QString optionButtonId(const QString &option)
     return pixels;
 }
 
-QString trLatin1(const QString &source)
-{
-    return QObject::tr(source.toLatin1().constData());
-}
-
 QString durationText(float seconds)
 {
     return QString::number(double(seconds), 'g', 6);
@@ -58,14 +53,14 @@ QString durationText(float seconds)
 
 QAction *addEntry(QMenu *menu, const QString &id)
 {
-    QAction *action = menu->addAction(trLatin1(id));
+    QAction *action = menu->addAction(ZBListItemWidget::translated(id));
     action->setProperty("ID", id);
     return action;
 }
 
 QMenu *addSubMenu(QMenu *menu, const QString &id)
 {
-    QMenu *subMenu = menu->addMenu(trLatin1(id));
+    QMenu *subMenu = menu->addMenu(ZBListItemWidget::translated(id));
     subMenu->menuAction()->setProperty("ID", id);
     return subMenu;
 }
@@ -99,7 +94,7 @@ QMenu *ZBListItemWidget::buildMoreMenu(const QVariantMap &settings)
         QMenu *optionMenu = addSubMenu(menu, kEffectOptionEntry);
         const QString current = m_pTreeItem->data(kEffectOption).toString();
         for (const QString &option : options) {
-            QAction *action = optionMenu->addAction(QIcon(imagePath(QStringLiteral("64_64"), option)), trLatin1(option));
+            QAction *action = optionMenu->addAction(QIcon(imagePath(QStringLiteral("64_64"), option)), translated(option));
             action->setProperty("ID", kEffectOptionEntry);
             action->setProperty("effectoption", option);
             action->setCheckable(true);
@@ -214,7 +209,7 @@ void ZBListItemWidget::creatOptionButtons(QWidget *parent, const QVariantMap &se
         button->setCheckable(true);
         button->setChecked(id == current);
         button->setStyleSheet(sheet);
-        button->setToolTip(trLatin1(id));
+        button->setToolTip(translated(id));
         grid->addWidget(button, i / m_nColumns, i % m_nColumns, Qt::AlignCenter);
         connect(button, &QToolButton::clicked, this, &ZBListItemWidget::slotButtonClicked);
     }

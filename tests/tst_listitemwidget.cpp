@@ -442,10 +442,16 @@ void TestListItemWidget::buttonPresses()
     ZBListItemWidget *row = makeRow({});
     QSignalSpy starts(row, &ZBListItemWidget::signalEffcectItemsStart);
     int menusRun = 0;
+    QPointer<QMenu> shownMenu;
+    QPointer<QWidget> durationFrame;
+    bool hadDurationFrame = false;
     MenuRunner::setRunner([&](QMenu *menu, const QPoint &) {
         ++menusRun;
         // The row made itself current before the menu opened.
         [&] { QCOMPARE(starts.count(), 3); QVERIFY(menu->parent() == row); }();
+        shownMenu = menu;
+        durationFrame = widgetOfEntry(menu, "ID_OBJANIMATION_ITEM_DURATION");
+        hadDurationFrame = durationFrame;
         return nullptr;
     });
 
@@ -459,8 +465,10 @@ void TestListItemWidget::buttonPresses()
     QCOMPARE(menusRun, 1);
     QCOMPARE(starts.count(), 3);
     // The menu and what it held are gone once it returned.
+    QVERIFY(hadDurationFrame);
+    QVERIFY(!shownMenu);
+    QVERIFY(!durationFrame);
     QVERIFY(row->findChildren<QMenu *>().isEmpty());
-    QVERIFY(row->findChildren<QSlider *>().isEmpty());
 }
 
 void TestListItemWidget::menuEntries_data()

@@ -1,0 +1,43 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ID_OBJANIMATION_PALYING</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_TOOL_MORE</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ACTIVEMODE_CLICK</source>
+        <translation>单击时</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ACTIVEMODE_FROM_PREVIOUS</source>
+        <translation>与上一动画同时</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ACTIVEMODE_FROM_PREVIOUS_END</source>
+        <translation>上一动画之后</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ITEM_EFFECTOPTION</source>
+        <translation>效果选项</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ITEM_DURATION</source>
+        <translation>持续时间</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ITEM_TRIGGER</source>
+        <translation>触发器</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ITEM_DELETE</source>
+        <translation>删除</translation>
+    </message>
+</context>
+</TS>

@@ -10,6 +10,7 @@
 #include "menuwidgets/popupplacement.h"
 #include "menuwidgets/qtmyiconstyle.h"
 #include "objanimation/commoneditproperties.h"
+#include "quietmessages.h"
 
 #include <QCursor>
 #include <QImage>
@@ -111,6 +112,7 @@ class TestContextMenu : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -145,6 +147,11 @@ private:
     std::vector<std::unique_ptr<ExamplePrimitiveItem>> m_items;
     std::unique_ptr<QWidget> m_host;
 };
+
+void TestContextMenu::initTestCase()
+{
+    quietPlatformMessages();
+}
 
 void TestContextMenu::init()
 {

@@ -141,6 +141,9 @@ private Q_SLOTS:
 
 private:
     MenuDynamic *makeMenu(QVector<IZBPrimitiveItem *> items);
+    MenuDynamic *rectangleMenu();
+    // A rectangle and a text.
+    MenuDynamic *mixedMenu();
     ExamplePrimitiveItem *addItem(const QString &type);
 
     MapFrame m_frame;
@@ -177,6 +180,22 @@ MenuDynamic *TestContextMenu::makeMenu(QVector<IZBPrimitiveItem *> items)
     menu->init({});
     menu->setObjItems(items);
     return menu;
+}
+
+MenuDynamic *TestContextMenu::rectangleMenu()
+{
+    ExamplePrimitiveItem *rect = addItem("Rectangle");
+    ExampleObjectProperties::addRectangleProperties(rect);
+    return makeMenu({rect});
+}
+
+MenuDynamic *TestContextMenu::mixedMenu()
+{
+    ExamplePrimitiveItem *rect = addItem("Rectangle");
+    ExamplePrimitiveItem *text = addItem("Text");
+    ExampleObjectProperties::addRectangleProperties(rect);
+    ExampleObjectProperties::addTextProperties(text);
+    return makeMenu({rect, text});
 }
 
 ExamplePrimitiveItem *TestContextMenu::addItem(const QString &type)
@@ -306,9 +325,7 @@ void TestContextMenu::firstLevelLayout()
 
 void TestContextMenu::rectangleEntries()
 {
-    ExamplePrimitiveItem *rect = addItem("Rectangle");
-    ExampleObjectProperties::addRectangleProperties(rect);
-    MenuDynamic *menu = makeMenu({rect});
+    MenuDynamic *menu = rectangleMenu();
 
     QCOMPARE(layoutOf(menu), (QStringList{"ID_ZB_ITEM_LINE_COLOR", "ID_ZB_ITEM_LINE_WIDTH", "ID_ZB_ITEM_FILL_COLOR",
                                           "ID_ZB_ITEM_LINE_STYLE", "ID_ZB_ITEM_EDIT_ZORDER", "ID_ZB_ITEM_DRAGCLONE",
@@ -417,11 +434,7 @@ void TestContextMenu::textEntries()
 
 void TestContextMenu::mixedSelection()
 {
-    ExamplePrimitiveItem *rect = addItem("Rectangle");
-    ExamplePrimitiveItem *text = addItem("Text");
-    ExampleObjectProperties::addRectangleProperties(rect);
-    ExampleObjectProperties::addTextProperties(text);
-    MenuDynamic *menu = makeMenu({rect, text});
+    MenuDynamic *menu = mixedMenu();
 
     QCOMPARE(layoutOf(menu), (QStringList{"ID_ZB_ITEM_EDIT_ZORDER", "ID_ZB_ITEM_DRAGCLONE", "ID_ZB_ITEM_LINK",
                                           "ID_ZB_ITEM_LOCK", "ID_EDIT_ITEM_VISIBLE", "-", "ID_EDIT_ITEM_GROUP", "-",
@@ -551,9 +564,7 @@ void TestContextMenu::iconSizeAndPickerWidth()
     QFETCH(int, pickerButton);
 
     m_frame.setParameters("frameButtonSize", buttonSize);
-    ExamplePrimitiveItem *rect = addItem("Rectangle");
-    ExampleObjectProperties::addRectangleProperties(rect);
-    MenuDynamic *menu = makeMenu({rect});
+    MenuDynamic *menu = rectangleMenu();
 
     QCOMPARE(menu->style()->pixelMetric(QStyle::PM_SmallIconSize), iconSize);
     QCOMPARE(entry(menu, "ID_ZB_ITEM_LINE_STYLE")->menu()->style()->pixelMetric(QStyle::PM_SmallIconSize), iconSize);
@@ -603,9 +614,7 @@ void TestContextMenu::placement()
 
 void TestContextMenu::subMenusOpenBesideTheirEntries()
 {
-    ExamplePrimitiveItem *rect = addItem("Rectangle");
-    ExampleObjectProperties::addRectangleProperties(rect);
-    MenuDynamic *menu = makeMenu({rect});
+    MenuDynamic *menu = rectangleMenu();
     menu->popup(QPoint(640, 20));
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -643,9 +652,7 @@ void TestContextMenu::subMenusOpenBesideTheirEntries()
 
 void TestContextMenu::subMenusCloseWithTheMenu()
 {
-    ExamplePrimitiveItem *rect = addItem("Rectangle");
-    ExampleObjectProperties::addRectangleProperties(rect);
-    MenuDynamic *menu = makeMenu({rect});
+    MenuDynamic *menu = rectangleMenu();
     auto openOne = [menu]() {
         menu->popup(QPoint(20, 20));
         entry(menu, "ID_ZB_ITEM_LINE_STYLE")->trigger();
@@ -687,9 +694,7 @@ void TestContextMenu::subMenusCloseWithTheMenu()
 
 void TestContextMenu::leavingASubMenu()
 {
-    ExamplePrimitiveItem *rect = addItem("Rectangle");
-    ExampleObjectProperties::addRectangleProperties(rect);
-    MenuDynamic *menu = makeMenu({rect});
+    MenuDynamic *menu = rectangleMenu();
     menu->popup(QPoint(20, 20));
     QAction *lineStyle = entry(menu, "ID_ZB_ITEM_LINE_STYLE");
     lineStyle->trigger();
@@ -714,11 +719,7 @@ void TestContextMenu::leavingASubMenu()
 
 void TestContextMenu::modalMenuDrivenByATimer()
 {
-    ExamplePrimitiveItem *rect = addItem("Rectangle");
-    ExamplePrimitiveItem *text = addItem("Text");
-    ExampleObjectProperties::addRectangleProperties(rect);
-    ExampleObjectProperties::addTextProperties(text);
-    MenuDynamic *menu = makeMenu({rect, text});
+    MenuDynamic *menu = mixedMenu();
 
     QAction *order = entry(menu, "ID_ZB_ITEM_EDIT_ZORDER");
     bool subMenuShown = false;

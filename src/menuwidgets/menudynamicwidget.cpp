@@ -287,9 +287,8 @@ void MenuDynamic::advanceCyclingEntry(QAction *action)
     refreshCyclingEntry(action, (action->property("range_CurrentIndex").toInt() + 1) % count);
 }
 
-void MenuDynamic::addColorMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current)
+QWidgetAction *MenuDynamic::pickerAction(QMenu *subMenu, const QVariantMap &params, const QVariant &current)
 {
-    qCDebug(lcPanelForge) << "addColorMenu start." << current;
     auto *widgetAction = new QWidgetAction(subMenu);
     widgetAction->setProperty("bHideMenu", false);
     widgetAction->setProperty("PropertyName", params.value(QStringLiteral("PropertyName")));
@@ -297,6 +296,13 @@ void MenuDynamic::addColorMenu(QMenu *subMenu, const QVariantMap &params, const 
     widgetAction->setProperty("ObjStatus", current);
     widgetAction->setProperty("ID", params.value(QStringLiteral("ID")));
     widgetAction->setProperty("level", params.value(QStringLiteral("level")));
+    return widgetAction;
+}
+
+void MenuDynamic::addColorMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current)
+{
+    qCDebug(lcPanelForge) << "addColorMenu start." << current;
+    QWidgetAction *widgetAction = pickerAction(subMenu, params, current);
     auto *picker = new ColorDynamicWidget(this);
     picker->init({{QStringLiteral("btnWidth"), m_setIconSize.width()}});
     picker->showObjCurrentStatus(current);
@@ -307,13 +313,7 @@ void MenuDynamic::addColorMenu(QMenu *subMenu, const QVariantMap &params, const 
 
 void MenuDynamic::addLineWidthMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current)
 {
-    auto *widgetAction = new QWidgetAction(subMenu);
-    widgetAction->setProperty("PropertyName", params.value(QStringLiteral("PropertyName")));
-    widgetAction->setProperty("PropertyType", params.value(QStringLiteral("PropertyType")));
-    widgetAction->setProperty("bHideMenu", false);
-    widgetAction->setProperty("ObjStatus", current);
-    widgetAction->setProperty("ID", params.value(QStringLiteral("ID")));
-    widgetAction->setProperty("level", params.value(QStringLiteral("level")));
+    QWidgetAction *widgetAction = pickerAction(subMenu, params, current);
     auto *picker = new LineWidthDynamicWidget(this);
     picker->init({{QStringLiteral("imageDir"), m_mapInit.value(QStringLiteral("imageDir"))},
                   {QStringLiteral("btnWidth"), m_setIconSize.width()}});

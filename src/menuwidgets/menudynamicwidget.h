@@ -13,6 +13,7 @@
 class IZBFrame;
 class IZBPrimitiveItem;
 class QActionGroup;
+class QWidgetAction;
 
 // The context menu of the objects selected on the canvas. Its entries come
 // from the editable properties all selected objects share, plus group,
@@ -82,6 +83,8 @@ private:
     void setEntryProperties(QAction *action, const ZBEditProperty &property);
     void setRangeProperties(QAction *action, const ZBEditProperty &property);
     void setInitialCyclingState(QAction *action, const QVariant &current);
+    // The menu action that carries a picker, with the entry's properties.
+    QWidgetAction *pickerAction(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
     void addColorMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
     void addLineWidthMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
     void addVisibleMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current);

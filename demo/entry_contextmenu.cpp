@@ -1,0 +1,142 @@
+#include "demoregistry.h"
+#include "demowindow.h"
+
+#include "exampleapplication.h"
+#include "exampleobjectproperties.h"
+#include "exampleprimitiveitem.h"
+#include "menuwidgets/menudynamicwidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A canvas with a rectangle, a text and a group: a click selects (Ctrl
+// adds), a right click on a selected object opens the context menu of the
+// selection beside that object.
+class ContextMenuCanvas : public QWidget
+{
+public:
+    ContextMenuCanvas(DemoWindow &window, QWidget *parent)
+        : QWidget(parent)
+        , m_window(window)
+    {
+        addObject(QStringLiteral("rectangle"), QStringLiteral("Rectangle"), QRectF(60, 70, 160, 100), &ExampleObjectProperties::addRectangleProperties);
+        addObject(QStringLiteral("text"), QStringLiteral("Text"), QRectF(260, 70, 160, 60), &ExampleObjectProperties::addTextProperties);
+        addObject(QStringLiteral("group"), QStringLiteral("ZBGroupItem"), QRectF(460, 70, 160, 100), &ExampleObjectProperties::addRectangleProperties);
+    }
+
+    // Selects the rectangle and the text and opens their menu, as a right
+    // click on the rectangle would.
+    void openForFirstTwo()
+    {
+        m_selection = {m_objects.at(0).get(), m_objects.at(1).get()};
+        update();
+        openMenu(m_objects.at(0).get());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.drawText(QRect(20, 20, width() - 40, 30), Qt::AlignLeft,
+                         QStringLiteral("Click selects (Ctrl adds); right-click a selected object for its menu."));
+        for (const auto &object : m_objects) {
+            const bool selected = m_selection.contains(object.get());
+            painter.setPen(QPen(selected ? QColor(0x3a, 0xa5, 0x01) : QColor(Qt::black), selected ? 3 : 1));
+            painter.drawRect(object->bounds());
+            painter.drawText(object->bounds(), Qt::AlignCenter, object->id());
+        }
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ExamplePrimitiveItem *hit = objectAt(event->pos());
+        if (event->button() == Qt::LeftButton) {
+            if (!(event->modifiers() & Qt::ControlModifier))
+                m_selection.clear();
+            if (hit && !m_selection.contains(hit))
+                m_selection << hit;
+            update();
+        } else if (event->button() == Qt::RightButton && hit && m_selection.contains(hit)) {
+            openMenu(hit);
+        }
+    }
+
+private:
+    using Filler = void (*)(ExamplePrimitiveItem *);
+
+    void addObject(const QString &id, const QString &type, const QRectF &bounds, Filler fill)
+    {
+        m_objects.push_back(std::make_unique<ExamplePrimitiveItem>(id, type, bounds));
+        fill(m_objects.back().get());
+    }
+
+    ExamplePrimitiveItem *objectAt(const QPoint &pos) const
+    {
+        for (const auto &object : m_objects) {
+            if (object->bounds().contains(pos))
+                return object.get();
+        }
+        return nullptr;
+    }
+
+    void openMenu(ExamplePrimitiveItem *clicked)
+    {
+        // One menu per opening, as a host makes it for each selection.
+        delete m_menu;
+        m_menu = new MenuDynamic(this);
+        m_menu->setIZBFrame(m_window.app()->frame());
+        m_menu->init({});
+        m_menu->setObjItems(m_selection);
+        DemoWindow *window = &m_window;
+        connect(m_menu, &MenuDynamic::signalClickButton, window, [window](const QString &id, const QVariantMap &params) {
+            window->logCommand(QStringLiteral("context menu"), id, params);
+            return true;
+        });
+        connect(m_menu, &MenuDynamic::signalProcessCommand, window, [window](const QString &id, const QVariantMap &params) {
+            window->logCommand(QStringLiteral("context menu command"), id, params);
+            return true;
+        });
+        const QRect box = clicked->bounds().toRect();
+        const QPoint topLeft = mapToGlobal(box.topLeft());
+        const QVariantMap anchor{{QStringLiteral("x"), topLeft.x()}, {QStringLiteral("y"), topLeft.y()}, {QStringLiteral("width"), box.width()}};
+        m_menu->popup(m_menu->getShowTopLeft(QRectF(QPointF(0, 0), QSizeF(m_menu->sizeHint())), anchor));
+    }
+
+    DemoWindow &m_window;
+    std::vector<std::unique_ptr<ExamplePrimitiveItem>> m_objects;
+    QVector<IZBPrimitiveItem *> m_selection;
+    QPointer<MenuDynamic> m_menu;
+};
+
+void openContextMenu(DemoWindow &window)
+{
+    // Teaching mode keeps only order, drag clone and delete; preparation
+    // shows the whole menu.
+    if (window.app()->frame()->getParameters(QStringLiteral("frameMode")).toString() != QLatin1String("ID_MODE_PREPARE")) {
+        window.app()->frame()->setFrameMode(QStringLiteral("ID_MODE_PREPARE"));
+        window.log(QStringLiteral("frame mode: ID_MODE_PREPARE"));
+    }
+    QWidget *canvas = window.centralWidget();
+    const QString name = QStringLiteral("contextMenuCanvas");
+    // Made here and named, so this is the only widget of that name.
+    auto *view = static_cast<ContextMenuCanvas *>(canvas->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly));
+    if (!view) {
+        view = new ContextMenuCanvas(window, canvas);
+        view->setObjectName(name);
+    }
+    view->setGeometry(canvas->rect());
+    view->setAutoFillBackground(true);
+    view->show();
+    view->raise();
+    view->openForFirstTwo();
+}
+
+}
+
+static const DemoRegistration contextMenu({QStringLiteral("contextmenu"), QStringLiteral("Object context menu"), &openContextMenu});

@@ -1,0 +1,112 @@
+#ifndef MENUDYNAMICWIDGET_H
+#define MENUDYNAMICWIDGET_H
+
+#include "host/zbeditproperty.h"
+#include "menuwidgets/zbremainmenu.h"
+#include "panelforge_export.h"
+
+#include <QPointer>
+#include <QSize>
+#include <QVariantMap>
+#include <QVector>
+
+class IZBFrame;
+class IZBPrimitiveItem;
+class QActionGroup;
+class QWidgetAction;
+
+// The context menu of the objects selected on the canvas. Its entries come
+// from the editable properties all selected objects share, plus group,
+// ungroup, visible and "more" (the second level of properties). Every entry
+// carries what a click needs in dynamic properties ("ID", "PropertyName",
+// "PropertyType", "m_State", "bHideMenu", "HaveSubMenu", "level",
+// "range_listID", "range_listValue", "range_CurrentIndex", "ObjStatus").
+// The menu changes no object itself; changes leave through its signals.
+//
+// Order: setIZBFrame, init, setObjItems (once), then show it. Sub-menus are
+// child windows of the menu, opened beside their entry on a click; they
+// close with the menu, except the one under the pointer when a press in it
+// closed the menu (its release still chooses the entry).
+class PANELFORGE_EXPORT MenuDynamic : public ZBRemainMenu
+{
+    Q_OBJECT
+public:
+    explicit MenuDynamic(QWidget *parent = nullptr);
+    ~MenuDynamic() override;
+
+    // Not owned; must not be null, it is read at once.
+    void setIZBFrame(IZBFrame *frame);
+    // Reads the icon folder, the icon size and the font from the frame.
+    void init(const QVariantMap &map);
+    // Stores the selection and builds the entries from it.
+    void setObjItems(QVector<IZBPrimitiveItem *> items);
+    // Page numbers to page values, for the link dialog.
+    void setPageRange(QVariantMap range);
+
+    // Where a pop-up of rect's size opens beside the row of `param` ("x",
+    // "y", "width") on the default screen.
+    QPoint getShowTopLeft(QRectF rect, QVariantMap param);
+    // Hides every menu among the descendants, at any depth.
+    void hideSubMenus();
+
+    // Shows entry `index` of a cycling entry's range (the value after the
+    // one in force): its icon and text, with "ObjStatus" the value before.
+    void refreshCyclingEntry(QAction *action, int index);
+    // Moves a cycling entry on to its next value; nothing without a range.
+    void advanceCyclingEntry(QAction *action);
+
+Q_SIGNALS:
+    bool signalClickButton(QString strID, QVariantMap param);
+    bool signalProcessCommand(QString strID, QVariantMap param);
+
+public Q_SLOTS:
+    // A click on any entry, the sub-menus' included: a closing entry hides
+    // the menus, a cycling entry moves on, and an entry of an open menu
+    // opens or closes sub-menus.
+    void slotActionTriggerd(QAction *actionFrom);
+    // Shows the sub-menu of the entry last clicked beside it.
+    void slotShowParentMenu();
+    // From the sub-menus: true when one is entered, false when left.
+    void slotEnterMenu(bool bEnter);
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+    // The sub-menu navigation of a click that does not close the menu;
+    // true when the click opened a sub-menu and goes no further.
+    bool navigateSubMenus(QAction *action);
+
+private:
+    void setupUI();
+    int createActionsFromProperties(QMenu *menu, QActionGroup *group, const QVector<ZBEditProperty> &properties, int level);
+    void setEntryProperties(QAction *action, const ZBEditProperty &property);
+    void setRangeProperties(QAction *action, const ZBEditProperty &property);
+    void setInitialCyclingState(QAction *action, const QVariant &current);
+    // The menu action that carries a picker, with the entry's properties.
+    QWidgetAction *pickerAction(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
+    void addColorMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
+    void addLineWidthMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
+    void addVisibleMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
+    void popSubMenu(QMenu *subMenu, const QVariantMap &params, const QVector<ZBPropertyRange> &ranges);
+    void setUpSubMenu(QAction *entry, QMenu *subMenu);
+    void setMenuIconSize(QMenu *menu, int size);
+    QVariant objectValue(const QString &propertyName) const;
+    QString iconPath(const QString &name) const;
+    // The sub-menu a click on `action` concerns: its own for a first-level
+    // entry, the one holding it otherwise.
+    QMenu *subMenuOf(QAction *action) const;
+
+    QPointer<QWidget> m_pParentWidget;
+    QVector<IZBPrimitiveItem *> m_vecObjItems;
+    QVariantMap m_mapPageRange;
+    QActionGroup *m_pActionGroup = nullptr;
+    QActionGroup *m_pSubActionGroup = nullptr;
+    QString m_strIconDir;
+    IZBFrame *m_pFrame = nullptr;
+    QVariantMap m_mapInit;
+    QSize m_setIconSize{-1, -1};
+    QAction *m_pCurrentAction = nullptr;
+};
+
+#endif

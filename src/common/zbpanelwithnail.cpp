@@ -43,7 +43,10 @@ void ZBPanelWithNail::setContentPanel(QWidget *content)
 
 int ZBPanelWithNail::contentHeight() const
 {
-    return qMax(0, height() - m_pTitle->height());
+    // The layout's margins count too: without them the layout's minimum
+    // would exceed the panel, which would grow on every resize.
+    const QMargins margins = m_pLayout->contentsMargins();
+    return qMax(0, height() - m_pTitle->height() - margins.top() - margins.bottom());
 }
 
 void ZBPanelWithNail::setTitle(QString title)

@@ -41,7 +41,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-    // The content's height for the panel's current one, never negative.
+    // The content's height for the panel's current one: what the title bar
+    // and the layout's margins leave, never negative.
     int contentHeight() const;
 
     bool m_bNailed = false;

@@ -5,8 +5,6 @@
 #include "pen_shape/zbpenboxnotation.h"
 #include "startup_widget/ovmmaintoolbar.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -88,12 +86,7 @@ void ExampleShapeHost::openBox(const QVariantMap &anchor)
         return;
     m_box->setJsonObj(m_record);
     m_box->showPenBoxNotation(QVariantMap());
-    QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
-    m_box->move(ExamplePenBoxHost::placeBeside(anchor, m_box->size(), available));
-    m_box->show();
-    m_box->raise();
-    m_box->activateWindow();
+    ExamplePenBoxHost::showBeside(m_box, anchor, m_box->size());
 }
 
 void ExampleShapeHost::onRecord(const QJsonObject &record)

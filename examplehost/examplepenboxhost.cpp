@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
+#include <QWidget>
 
 namespace {
 
@@ -66,6 +67,16 @@ QPoint ExamplePenBoxHost::placeBeside(const QVariantMap &anchor, const QSize &si
     pos.setX(qBound(available.left(), pos.x(), qMax(available.left(), available.right() - size.width() + 1)));
     pos.setY(qBound(available.top(), pos.y(), qMax(available.top(), available.bottom() - size.height() + 1)));
     return pos;
+}
+
+void ExamplePenBoxHost::showBeside(QWidget *popup, const QVariantMap &anchor, const QSize &size)
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    popup->move(placeBeside(anchor, size, available));
+    popup->show();
+    popup->raise();
+    popup->activateWindow();
 }
 
 QJsonObject ExamplePenBoxHost::startRecord(const QString &texture, const QString &stamp, const QString &language)

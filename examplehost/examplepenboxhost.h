@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 class OVMMainToolbar;
+class QWidget;
 class ZBPenBoxView;
 
 // The host's side of the pen: the main toolbar's pen commands open the pen
@@ -26,6 +27,9 @@ public:
     // describes: above it for "top", below it for "bottom", kept on the
     // screen `available`.
     static QPoint placeBeside(const QVariantMap &anchor, const QSize &size, const QRect &available);
+    // Moves `popup` there on the primary screen, shows, raises and
+    // activates it.
+    static void showBeside(QWidget *popup, const QVariantMap &anchor, const QSize &size);
     // The pen box's init map with the program's own textures and stamps
     // under imageDir + "qml/", each list ending in the add entry.
     static QVariantMap initMap(const QString &imageDir);

@@ -1,5 +1,6 @@
 #include "zbtoolbardeletewidget.h"
 
+#include "common/shadowcard.h"
 #include "host/izbapplication.h"
 #include "host/izbcanvas.h"
 #include "host/izbcommandtarget.h"
@@ -10,8 +11,6 @@
 #include "toolbarpanel/zbtoolbartitlepanel.h"
 
 #include <QEvent>
-#include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -125,16 +124,7 @@ void ZBToolbarDeleteWidget::init(const QVariantMap &spec)
         qCDebug(lcPanelForge) << "ZBToolbarDeleteWidget: no ShadowEffect, no shadow";
 
     if (m_bShadow) {
-        auto *card = new QFrame(this);
-        card->setStyleSheet(QStringLiteral("QFrame{background-color: rgb(255, 255, 255);border-radius:5px}"));
-        card->setGeometry(5, 5, width() - 10, this->height() - 10);
-        setAttribute(Qt::WA_TranslucentBackground);
-        auto *effect = new QGraphicsDropShadowEffect(card);
-        effect->setOffset(0, 0);
-        effect->setColor(Qt::black);
-        effect->setBlurRadius(10);
-        card->setGraphicsEffect(effect);
-        m_pLayout = new QVBoxLayout(card);
+        m_pLayout = new QVBoxLayout(PanelForge::addShadowCard(this));
     } else {
         if (m_pButtonPanel)
             setFixedWidth(m_pButtonPanel->width());

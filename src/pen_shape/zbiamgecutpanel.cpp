@@ -1,0 +1,83 @@
+#include "pen_shape/zbiamgecutpanel.h"
+
+#include "common/framesetting.h"
+#include "common/stylesheetpaint.h"
+#include "common/zbpaneltitle.h"
+#include "toolbarpanel/zbtoolbarbuttonpanel.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+namespace {
+
+const QString kTitle = QStringLiteral("ID_ZB_ITEM_IMAGECUT");
+
+}
+
+ZBIamgeCutPanel::ZBIamgeCutPanel(QWidget *parent)
+    : ZBPanelWithNail(parent)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    m_bNailed = true;
+    m_pTitle->setNailed(true);
+    m_pTitle->nailButton()->hide();
+}
+
+void ZBIamgeCutPanel::setIZBApplication(IZBApplication *app)
+{
+    m_pIApp = app;
+}
+
+void ZBIamgeCutPanel::init(const QVariantMap &map)
+{
+    m_mapInit = map;
+    m_mapInit.insert(QStringLiteral("imageDir"), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString());
+    m_pTitle->init(m_mapInit);
+
+    // The buttons live in the one content frame: a second call gives the
+    // panel no frame of its own that would leave them behind.
+    if (!m_pContentFrame)
+        m_pContentFrame = new QFrame(this);
+
+    if (!m_pButtonPanel) {
+        m_pButtonPanel = new ZBToolbarButtonPanel(m_pContentFrame);
+        m_pButtonPanel->setWindowFlags(Qt::WindowFlags());
+        m_pButtonPanel->show();
+        m_pButtonPanel->setIZBApplication(m_pIApp);
+        m_pButtonPanel->init({{QStringLiteral("IDList"),
+                               QStringList{QStringLiteral("ID_MATH_2D_CIRCLE"), QStringLiteral("ID_MATH_2D_NormalQuadrilateral"),
+                                           QStringLiteral("ID_MATH_2D_NormalTrilateral"), QStringLiteral("IDR_ZB_CANCEL"),
+                                           QStringLiteral("ID_ZB_COMPLETE")}},
+                              {QStringLiteral("Column"), 5},
+                              {QStringLiteral("PixmapPostfix"), QStringLiteral("png")},
+                              {QStringLiteral("FontColor"), QStringLiteral("#333333")},
+                              {QStringLiteral("BackgroundColor"), QStringLiteral("#ffffff")},
+                              {QStringLiteral("ToolBtnStyle"), 0}});
+        connect(m_pButtonPanel, &ZBToolbarButtonPanel::signalClickButton, this, &ZBIamgeCutPanel::slotClickButton);
+    }
+    m_pContentFrame->setStyleSheet(
+        QStringLiteral("QFrame{background-color: %1;border: 1px solid #f0f0f0; font-size: %2px; color: #333333;}")
+            .arg(QStringLiteral("#ffffff"))
+            .arg(PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt()));
+
+    setFixedWidth(m_pButtonPanel->width() + 20);
+    setFixedHeight(m_pButtonPanel->height() + 60);
+    setTitle(PanelForge::identifierText(kTitle));
+    setContentPanel(m_pContentFrame);
+}
+
+void ZBIamgeCutPanel::retranslateUi()
+{
+    setTitle(PanelForge::identifierText(kTitle));
+}
+
+void ZBIamgeCutPanel::slotClickButton(QString strID, QVariantMap param)
+{
+    emit signalClickButton(strID, param);
+}
+
+void ZBIamgeCutPanel::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    PanelForge::paintStyleSheet(this);
+}

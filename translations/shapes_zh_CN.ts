@@ -1,0 +1,55 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ID_MATH_2D_CIRCLE</source>
+        <translation>圆</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_ELLIPSE</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_RECTANGLE</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_NormalQuadrilateral</source>
+        <translation>四边形</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_EQUILATERAL_TRIANGLE</source>
+        <translation>等边三角形</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_NormalTrilateral</source>
+        <translation>三角形</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SEGMENT</source>
+        <translation>线段</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SEGMENT_WITH1ARROW</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>ID_MATH_2D_SEGMENT_XU</source>
+        <translation>虚线</translation>
+    </message>
+    <message>
+        <source>ID_ZB_ITEM_IMAGECUT</source>
+        <translation>图片裁剪</translation>
+    </message>
+    <message>
+        <source>IDR_ZB_CANCEL</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>ID_ZB_COMPLETE</source>
+        <translation>完成</translation>
+    </message>
+</context>
+</TS>

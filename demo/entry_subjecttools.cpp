@@ -68,6 +68,8 @@ public:
 
     void showView()
     {
+        if (!m_view->isVisible())
+            m_view->move(m_window.centralWidget()->mapToGlobal(QPoint(20, 60)));
         m_view->show();
         m_view->raise();
     }

@@ -28,8 +28,10 @@ QObject *ExampleCanvas::getObject()
 
 void ExampleCanvas::addItem(IZBPrimitiveItem *item, QVariantMap options)
 {
-    Q_UNUSED(options)
     m_addedItems.append(item);
+    m_addedOptions.append(options);
+    if (m_itemAdded)
+        m_itemAdded(item, options);
 }
 
 IZBSlide *ExampleCanvas::getActiveSlide()

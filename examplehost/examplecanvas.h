@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 class ExamplePresentation;
 
 // The host's canvas: a widget showing the active slide of a presentation.
@@ -30,6 +33,13 @@ public:
     }
     void setScaleRate(double rate) { m_scaleRate = rate; }
     QVector<IZBPrimitiveItem *> addedItems() const { return m_addedItems; }
+    // The options of each addItem call, in the order of addedItems.
+    QVector<QVariantMap> addedOptions() const { return m_addedOptions; }
+    // Called after each addItem, so a host window can show the item.
+    void setItemAddedHandler(std::function<void(IZBPrimitiveItem *, const QVariantMap &)> handler)
+    {
+        m_itemAdded = std::move(handler);
+    }
     ExampleDispatcher *dispatcher() { return &m_dispatcher; }
 
 private:
@@ -37,6 +47,8 @@ private:
     ExamplePresentation *m_presentation;
     ExampleDispatcher m_dispatcher;
     QVector<IZBPrimitiveItem *> m_addedItems;
+    QVector<QVariantMap> m_addedOptions;
+    std::function<void(IZBPrimitiveItem *, const QVariantMap &)> m_itemAdded;
     int m_activeIndex = 0;
     double m_scaleRate = 1.0;
 };

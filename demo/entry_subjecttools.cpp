@@ -1,0 +1,118 @@
+#include "demoregistry.h"
+#include "demowindow.h"
+
+#include "exampleapplication.h"
+#include "examplesubjecttools.h"
+#include "zbpopupview.h"
+
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMatrix>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSubject = QStringLiteral("frameSubject");
+
+// The host's side of the subject tools: a dock that opens the pop-up, a
+// File menu whose subject items switch the subject, and the canvas, where
+// a created item shows as a placeholder where its options put it.
+class SubjectToolsHost : public QObject
+{
+public:
+    explicit SubjectToolsHost(DemoWindow &window)
+        : QObject(&window)
+        , m_window(window)
+        , m_view(new ZBSubjectView(&window))
+    {
+        setObjectName(QStringLiteral("subjectToolsHost"));
+        ExampleApplication *app = window.app();
+        ExampleSubjectTools::install(app->moduleManager());
+        app->canvas()->setItemAddedHandler(
+            [this](IZBPrimitiveItem *item, const QVariantMap &options) { showPlaceholder(item, options); });
+
+        m_view->setIZBApplication(app);
+        m_view->setWindowDelegate(app->windowDelegate());
+        m_view->init(QVariantMap());
+
+        auto *dock = new QDockWidget(QStringLiteral("Subject tools host"), &window);
+        dock->setObjectName(QStringLiteral("subjectToolsHostDock"));
+        auto *controls = new QWidget(dock);
+        auto *layout = new QVBoxLayout(controls);
+        auto *open = new QPushButton(QStringLiteral("Open the subject tools"), controls);
+        auto *remain = new QCheckBox(QStringLiteral("Show again when deactivated"), controls);
+        remain->setChecked(true);
+        auto *file = new QToolButton(controls);
+        file->setText(QStringLiteral("File"));
+        file->setPopupMode(QToolButton::InstantPopup);
+        auto *fileMenu = new QMenu(file);
+        QMenu *subjects = fileMenu->addMenu(QStringLiteral("Subject"));
+        for (const QString &subject : ExampleSubjectTools::subjects()) {
+            subjects->addAction(QObject::tr(subject.toUtf8().constData()), this, [this, subject]() { chooseSubject(subject); });
+        }
+        file->setMenu(fileMenu);
+        layout->addWidget(open);
+        layout->addWidget(remain);
+        layout->addWidget(file);
+        layout->addStretch(1);
+        dock->setWidget(controls);
+        window.addDockWidget(Qt::RightDockWidgetArea, dock);
+
+        connect(open, &QPushButton::clicked, this, [this]() { showView(); });
+        connect(remain, &QCheckBox::toggled, this, [this](bool on) { m_view->setRemain(on); });
+    }
+
+    void showView()
+    {
+        if (!m_view->isVisible())
+            m_view->move(m_window.centralWidget()->mapToGlobal(QPoint(20, 60)));
+        m_view->show();
+        m_view->raise();
+    }
+
+private:
+    // Stored first, then notified, as the pop-up reads it from the frame.
+    void chooseSubject(const QString &subject)
+    {
+        ExampleFrame *frame = m_window.app()->frame();
+        const QVariant previous = frame->getParameters(kSubject);
+        frame->setParameters(kSubject, subject);
+        m_window.log(QStringLiteral("subject: %1").arg(subject));
+        m_view->slotStateChanged(kSubject, previous, subject);
+    }
+
+    void showPlaceholder(IZBPrimitiveItem *item, const QVariantMap &options)
+    {
+        const QRectF box = item->getParameters(QStringLiteral("BoundingBox")).toRectF();
+        const QRect placed = options.value(QStringLiteral("combineMatrix")).value<QMatrix>().mapRect(box).toRect();
+        auto *placeholder = new QLabel(item->getParameters(QStringLiteral("Type")).toString(), m_window.centralWidget());
+        placeholder->setAlignment(Qt::AlignCenter);
+        placeholder->setFrameShape(QFrame::Box);
+        placeholder->setStyleSheet(QStringLiteral("QLabel{background-color: rgba(58,165,1,40);}"));
+        placeholder->setGeometry(placed);
+        placeholder->show();
+        m_window.logCommand(QStringLiteral("canvas addItem"), item->getParameters(QStringLiteral("Type")).toString(),
+                            {{QStringLiteral("at"), QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
+                                                         .arg(placed.width()).arg(placed.height())}});
+    }
+
+    DemoWindow &m_window;
+    ZBSubjectView *m_view;
+};
+
+void openSubjectTools(DemoWindow &window)
+{
+    auto *host = static_cast<SubjectToolsHost *>(window.findChild<QObject *>(QStringLiteral("subjectToolsHost")));
+    if (!host)
+        host = new SubjectToolsHost(window);
+    host->showView();
+}
+
+} // namespace
+
+static const DemoRegistration subjectTools({QStringLiteral("subjecttools"), QStringLiteral("Subject tools pop-up"),
+                                            &openSubjectTools});

@@ -1,0 +1,83 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>IDR_SUBJECT_MATH_TOOLBAR</source>
+        <translation>Mathematics</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_CHINESE_TOOLBAR</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_ENGLISH_TOOLBAR</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_PHYS_TOOLBAR</source>
+        <translation>Physics</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_CHEM_TOOLBAR</source>
+        <translation>Chemistry</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_BIOLOGY_TOOLBAR</source>
+        <translation>Biology</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_GEOGRAPHY_TOOLBAR</source>
+        <translation>Geography</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_MUSIC_TOOLBAR</source>
+        <translation>Music</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_HISTORY_TOOLBAR</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_SCIENCE_TOOLBAR</source>
+        <translation>Science</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_LABOR_TOOLBAR</source>
+        <translation>Labour</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_ART_TOOLBAR</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_MORAL_TOOLBAR</source>
+        <translation>Morality</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_CALLIGRAPHY_TOOLBAR</source>
+        <translation>Calligraphy</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_GENERAL_TOOLBAR</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_SPORTS</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>IDR_SUBJECT_IT</source>
+        <translation>Information Technology</translation>
+    </message>
+    <message>
+        <source>ID_ZB_FAIL</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>ID_SUBJECTTOOL_FIND_Glossarion_FAIL</source>
+        <translation>The dictionary program was not found. Please install it first.</translation>
+    </message>
+</context>
+</TS>

@@ -210,12 +210,9 @@ void HelpAboutPage::readVersionFile(const QString &path)
     qCDebug(lcPanelForge) << "ReadSettings" << path;
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
-    // A damaged file may still have yielded some lines: show none of them.
-    const bool readable = settings.status() == QSettings::NoError;
+    // Whatever a damaged file does not yield shows its default.
     settings.beginGroup(QLatin1String(VersionGroup));
-    const auto value = [&](const VersionKey &key) {
-        return readable ? settings.value(key.key, key.fallback).toString() : key.fallback;
-    };
+    const auto value = [&](const VersionKey &key) { return settings.value(key.key, key.fallback).toString(); };
     m_pTitleLabel->setText(value(m_variant.title));
     m_pVersionLabel->setText(value(m_variant.version));
     m_pCopyrightLineLabel->setText(value(m_variant.copyrightLine));

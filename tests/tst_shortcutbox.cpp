@@ -1,4 +1,5 @@
 #include "exampleapplication.h"
+#include "exampleshortcutstore.h"
 #include "quietmessages.h"
 #include "resourcefixture.h"
 #include "zblistwidget.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void opening_data();
     void opening();
     void addingThroughChooser();
+    void hostKeepsListPerUser();
 
 private:
     std::unique_ptr<ZBShortcutBox> makeBox(const QVariantMap &map);
@@ -256,6 +258,34 @@ void TestShortcutBox::addingThroughChooser()
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(box.get(), &deactivate);
     QVERIFY(!box->isVisible());
+}
+
+void TestShortcutBox::hostKeepsListPerUser()
+{
+    QTemporaryDir config;
+    ExampleFrame *frame = m_app->frame();
+    frame->setParameters(QStringLiteral("configDir"), config.path() + QLatin1Char('/'));
+    ExampleShortcutStore store(frame);
+    QVERIFY(!store.hasList());
+
+    frame->setFrameUser(QStringLiteral("ann"));
+    QVERIFY(store.save(QStringLiteral("/a.txt;")));
+    frame->setFrameUser(QStringLiteral("bo"));
+    QVERIFY(store.save(QString()));
+    QVERIFY(store.hasList());
+    QCOMPARE(store.load(), QString());
+    frame->setFrameUser(QStringLiteral("ann"));
+    QCOMPARE(store.load(), QStringLiteral("/a.txt;"));
+
+    // A damaged file reads as no lists and is not overwritten.
+    QFile damaged(store.filePath());
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("{ not json");
+    damaged.close();
+    QCOMPARE(store.load(), QString());
+    QVERIFY(!store.save(QStringLiteral("/b.txt;")));
+    QVERIFY(damaged.open(QIODevice::ReadOnly));
+    QCOMPARE(damaged.readAll(), QByteArray("{ not json"));
 }
 
 QTEST_MAIN(TestShortcutBox)

@@ -68,7 +68,7 @@ void ZBLaboratoryNavigation::initNumeralTables()
     for (int x = 1; x <= 9; ++x) {
         const QChar tensDigit(Digits[x - 1]);
         m_unitTable.insert(QString(tensDigit), QStringLiteral("0%1").arg(x));
-        m_tensTable.insert(QString(tensDigit) + QChar(Ten), QStringLiteral("%10").arg(x));
+        m_tensTable.insert(QString(tensDigit) + QChar(Ten), QString::number(x) + QLatin1Char('0'));
         m_tensTable.insert(QString(QChar(Ten)) + tensDigit, QStringLiteral("1%1").arg(x));
         for (int y = 1; y <= 9; ++y)
             m_compoundTable.insert(QString(tensDigit) + QChar(Ten) + QChar(Digits[y - 1]),

@@ -1,0 +1,20 @@
+#include "setup_setting/setuppopupframe.h"
+
+#include <utility>
+
+SetupPopupFrame::SetupPopupFrame(QWidget *parent, const QSize &size, QString accent)
+    : QFrame(parent, Qt::Popup)
+    , m_size(size)
+    , m_accent(std::move(accent))
+{
+    setStyleSheet(QStringLiteral("QFrame{border:1px solid #cfcfcf;border-radius:3px}"));
+    resize(size);
+    hide();
+}
+
+void SetupPopupFrame::openAt(const QVariantMap &anchor)
+{
+    setGeometry(anchor.value(QStringLiteral("x")).toInt(), anchor.value(QStringLiteral("y")).toInt() + 29,
+                m_size.width(), m_size.height());
+    show();
+}

@@ -1,0 +1,40 @@
+#ifndef SETUPSETTINGS_H
+#define SETUPSETTINGS_H
+
+#include <QString>
+#include <QVariant>
+
+class IZBApplication;
+
+// The frame settings a settings dialog reads and writes, asked of the
+// application's frame at every access. Writes keep the type the host
+// relies on; reads convert, since a settings file gives back texts.
+class SetupSettings
+{
+public:
+    explicit SetupSettings(IZBApplication *app = nullptr);
+
+    void setApplication(IZBApplication *app) { m_pIApp = app; }
+
+    QString text(const QString &key) const;
+    bool flag(const QString &key) const;
+    int number(const QString &key) const;
+
+    void writeText(const QString &key, const QString &value) const;
+    // A switch: the text "1" or "0".
+    void writeSwitch(const QString &key, bool on) const;
+    // A bool, such as "frameOpenGesture".
+    void writeFlag(const QString &key, bool on) const;
+    // An int, when text is a decimal number from min to max; otherwise
+    // nothing is written and the result is false.
+    bool writeNumber(const QString &key, const QString &text, int min, int max) const;
+    // "frameDrawLineShape" as the text of the width, "2" to "7".
+    void writeLineWidth(int width) const;
+
+private:
+    void write(const QString &key, const QVariant &value) const;
+
+    IZBApplication *m_pIApp;
+};
+
+#endif

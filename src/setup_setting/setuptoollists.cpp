@@ -1,0 +1,39 @@
+#include "setup_setting/setuptoollists.h"
+
+#include <QListWidget>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+SetupToolLists::SetupToolLists(QListWidget *keyList, QListWidget *toolList)
+    : m_pKeyList(keyList)
+    , m_pToolList(toolList)
+{
+}
+
+QIcon SetupToolLists::iconAt(const QString &path)
+{
+    // A missing picture gives an item without an icon.
+    return QIcon(QPixmap(path));
+}
+
+void SetupToolLists::rebuild(const QStringList &ids, const QStringList &texts, int toolCount, const QString &k1,
+                             const IconPath &iconPath) const
+{
+    const QSignalBlocker blocker(m_pToolList);
+    m_pToolList->clear();
+    m_pKeyList->clear();
+    for (int i = 0; i <= toolCount && i < ids.size(); ++i) {
+        const QIcon icon = iconAt(iconPath(ids.at(i)));
+        const QString text = texts.value(i);
+        if (i < toolCount)
+            m_pToolList->addItem(new QListWidgetItem(icon, text));
+        if (ids.at(i) == k1)
+            m_pKeyList->addItem(new QListWidgetItem(icon, text));
+    }
+}
+
+void SetupToolLists::showKeyTool(const QString &iconPath, const QString &text) const
+{
+    m_pKeyList->insertItem(0, new QListWidgetItem(iconAt(iconPath), text));
+    delete m_pKeyList->takeItem(1);
+}

@@ -1,0 +1,108 @@
+#include "demoregistry.h"
+#include "demowindow.h"
+
+#include "exampleapplication.h"
+#include "localresourcewidget/zblocalimageresourcepanel.h"
+
+#include <QDockWidget>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// The host's side of the image library: a dock with the button that opens
+// it on the demo's picture folder, and the canvas showing each inserted
+// picture, as a real host would put it on the slide.
+class ImageLibraryHost : public QObject
+{
+public:
+    explicit ImageLibraryHost(DemoWindow &window)
+        : QObject(&window)
+        , m_window(window)
+        , m_panel(std::make_unique<ZBLocalImageResourcePanel>(&window))
+    {
+        setObjectName(QStringLiteral("imageLibraryHost"));
+        ExampleApplication *app = window.app();
+        const QString imageDir = app->frame()->getParameters(QStringLiteral("imageDir")).toString();
+        QString library = imageDir;
+        library.chop(library.endsWith(QLatin1Char('/')) ? 1 : 0);
+        m_panel->setIZBApplication(app);
+        m_panel->init({{QStringLiteral("imageLib"), library},
+                       {QStringLiteral("btnCloseIcon"), imageDir + QStringLiteral("other/IDR_ZB_CANCEL.png")}});
+        m_panel->setTitle(QStringLiteral("Image library"));
+        m_panel->resize(760, 560);
+
+        auto *dock = new QDockWidget(QStringLiteral("Image library host"), &window);
+        dock->setObjectName(QStringLiteral("imageLibraryHostDock"));
+        auto *controls = new QWidget(dock);
+        auto *layout = new QVBoxLayout(controls);
+        auto *open = new QPushButton(QStringLiteral("Open the image library"), controls);
+        layout->addWidget(open);
+        layout->addStretch(1);
+        dock->setWidget(controls);
+        window.addDockWidget(Qt::RightDockWidgetArea, dock);
+
+        connect(open, &QPushButton::clicked, this, [this]() { showPanel(); });
+        connect(app->moduleManager(), &RecordingModuleManager::called, this,
+                [this](const QString &name, const QVariantMap &params) {
+                    if (name == QLatin1String("createItem"))
+                        showInserted(params.value(QStringLiteral("request")).toMap());
+                    else if (name == QLatin1String("executeAction"))
+                        m_window.log(QStringLiteral("flash material handed to the host"));
+                });
+    }
+
+    void showPanel()
+    {
+        const QPoint centre = m_window.mapToGlobal(m_window.rect().center());
+        m_panel->move(centre.x() - m_panel->width() / 2, centre.y() - m_panel->height() / 2);
+        m_panel->show();
+        m_panel->raise();
+    }
+
+private:
+    // Each picture lands a little below and right of the one before.
+    void showInserted(const QVariantMap &request)
+    {
+        const QString path = request.value(QStringLiteral("MultiMediaFile")).toString();
+        QImageReader reader(path);
+        const QSize room = m_window.centralWidget()->size() / 4;
+        reader.setScaledSize(reader.size().scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio));
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            m_window.log(QStringLiteral("cannot show the inserted picture %1").arg(path));
+            return;
+        }
+        auto *picture = new QLabel(m_window.centralWidget());
+        picture->setFrameShape(QFrame::Box);
+        picture->setPixmap(QPixmap::fromImage(image));
+        picture->adjustSize();
+        const int step = 30 * (m_inserted++ % 10);
+        picture->move(60 + step, 60 + step);
+        picture->show();
+        m_window.log(QStringLiteral("picture %1 put on the canvas").arg(path));
+    }
+
+    DemoWindow &m_window;
+    // A top-level window of its own: the host deletes it.
+    std::unique_ptr<ZBLocalImageResourcePanel> m_panel;
+    int m_inserted = 0;
+};
+
+void openImageLibrary(DemoWindow &window)
+{
+    auto *host = static_cast<ImageLibraryHost *>(window.findChild<QObject *>(QStringLiteral("imageLibraryHost")));
+    if (!host)
+        host = new ImageLibraryHost(window);
+    host->showPanel();
+}
+
+} // namespace
+
+static const DemoRegistration imageLibrary({QStringLiteral("imagelibrary"), QStringLiteral("Local image library"),
+                                            &openImageLibrary});

@@ -7,6 +7,7 @@
 #include "localresourcewidget/thumbnailloader.h"
 #include "localresourcewidget/zbgridpanel.h"
 #include "localresourcewidget/zbtablewidgetfullgrid.h"
+#include "quietmessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,7 +99,8 @@ FirstScreen firstScreen(const QString &root)
     panel.thumbnailLoader()->cancel();
     panel.thumbnailLoader()->waitForDone();
 
-    // The grid alone, set up as the panel sets it up, with the same cells.
+    // The grid's own build, set up as the panel sets it up, with the same
+    // cells; painting stays with the first screen.
     ZBTableWidgetFullGrid grid;
     grid.setFill(false);
     grid.setAreaSize(500, 540);
@@ -109,7 +111,6 @@ FirstScreen firstScreen(const QString &root)
     QCoreApplication::processEvents();
     timer.restart();
     grid.setChildrenInfo(result.infos, false);
-    grid.repaint();
     result.gridMs = timer.nsecsElapsed() / 1e6;
     return result;
 }
@@ -149,6 +150,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    quietPlatformMessages();
     QTextStream out(stdout);
     QTemporaryDir dir;
     if (!dir.isValid())

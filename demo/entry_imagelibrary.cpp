@@ -1,12 +1,12 @@
 #include "demoregistry.h"
 #include "demowindow.h"
+#include "insertedpicture.h"
 
 #include "exampleapplication.h"
 #include "localresourcewidget/zblocalimageresourcepanel.h"
 
 #include <QDockWidget>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -70,17 +70,12 @@ private:
     void showInserted(const QVariantMap &request)
     {
         const QString path = request.value(QStringLiteral("MultiMediaFile")).toString();
-        QImageReader reader(path);
-        const QSize room = m_window.centralWidget()->size() / 4;
-        reader.setScaledSize(reader.size().scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio));
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            m_window.log(QStringLiteral("cannot show the inserted picture %1").arg(path));
+        const QPixmap pixmap = insertedPicture(m_window, path, 4);
+        if (pixmap.isNull())
             return;
-        }
         auto *picture = new QLabel(m_window.centralWidget());
         picture->setFrameShape(QFrame::Box);
-        picture->setPixmap(QPixmap::fromImage(image));
+        picture->setPixmap(pixmap);
         picture->adjustSize();
         const int step = 30 * (m_inserted++ % 10);
         picture->move(60 + step, 60 + step);

@@ -149,7 +149,9 @@ int ThumbnailLoader::decodedCount() const
 
 void ThumbnailLoader::waitForDone()
 {
-    m_pool.waitForDone();
+    // Delivering while the workers decode, as the event loop would.
+    while (!m_pool.waitForDone(5))
+        QCoreApplication::sendPostedEvents(this);
     QCoreApplication::sendPostedEvents(this);
 }
 

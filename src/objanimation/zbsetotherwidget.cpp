@@ -9,6 +9,7 @@
 #include "menuwidgets/linewidthdynamicwidget.h"
 #include "menuwidgets/pickertables.h"
 #include "objanimation/animationrecord.h"
+#include "objanimation/durationslidersheet.h"
 #include "objanimation/commoneditproperties.h"
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
@@ -34,15 +35,6 @@ const QString kInteractiveType = QStringLiteral("interactiveType");
 const int kColorKind = 2;
 const int kWidthKind = 3;
 const int kDurationTextSize = 40;
-
-QString sliderStyleSheet()
-{
-    return QStringLiteral("QSlider::groove:horizontal{background-color:grey;border:0px solid %1;height:6px;margin:0px 0px;left:12px;right:12px;}"
-                          "QSlider::handle:horizontal{background-color:#ffffff;border:3px solid %2;border-radius:13px;width:20;height:20;margin:-10px -2px -10px -2px;}"
-                          "QSlider::sub-page:horizontal{background-color:%3;}"
-                          "QSlider::add-page:horizontal{width:0px;}")
-        .arg(QStringLiteral("#FF7F24"), QStringLiteral("#3aa501"), QStringLiteral("#3aa501"));
-}
 
 QLabel *fixedLabel(QWidget *parent, int width, int height)
 {
@@ -161,7 +153,7 @@ void ZBSetOtherWidget::createDurationFrame()
     m_pSlider->setFixedSize(qMax(0, pageWidth - m_pDurationValue->width() - 10), 40);
     m_pSlider->setRange(1, 50);
     m_pSlider->setValue(5);
-    m_pSlider->setStyleSheet(sliderStyleSheet());
+    m_pSlider->setStyleSheet(PanelForge::durationSliderStyleSheet());
 
     m_pDurationGrid = new QGridLayout(durationFrame);
     m_pDurationGrid->addWidget(m_pLabelDuration, 0, 0);
@@ -255,10 +247,7 @@ TreeModel *ZBSetOtherWidget::treeModel()
 
 TreeItem *ZBSetOtherWidget::currentRecord()
 {
-    TreeModel *model = treeModel();
-    // A record deleted since, or one of another slide, is no longer ours.
-    if (m_pTreeItem && (!model || model->getOneTreeItem_ObjAnimation(m_pTreeItem->data(kActionIndex).toString(), true) != m_pTreeItem))
-        m_pTreeItem = nullptr;
+    m_pTreeItem = AnimationRecord::heldRecord(treeModel(), m_pTreeItem);
     return m_pTreeItem;
 }
 

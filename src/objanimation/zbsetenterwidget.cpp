@@ -5,7 +5,7 @@
 #include "common/propertycommand.h"
 #include "menuwidgets/qtmyiconstyle.h"
 #include "objanimation/animationrecord.h"
-#include "objanimation/durationslidersheet.h"
+#include "objanimation/effectpageparts.h"
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
 #include "platform/treemodel.h"
@@ -143,9 +143,7 @@ void ZBSetEnterWidget::retranslateUi()
         m_pButtonPanel->retranslateUi();
     if (!m_pLabelDuration)
         return;
-    m_pLabelDuration->setText(PanelForge::identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_DURATION")));
-    m_pLabelEffect->setText(PanelForge::identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_EFFECT")));
-    m_pLabelNone->setText(PanelForge::identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_NONE")));
+    PanelForge::retranslateEffectCaptions(m_pLabelDuration, m_pLabelEffect, m_pLabelNone);
 }
 
 int ZBSetEnterWidget::getHeight()

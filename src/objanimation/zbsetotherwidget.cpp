@@ -9,7 +9,7 @@
 #include "menuwidgets/linewidthdynamicwidget.h"
 #include "menuwidgets/pickertables.h"
 #include "objanimation/animationrecord.h"
-#include "objanimation/durationslidersheet.h"
+#include "objanimation/effectpageparts.h"
 #include "objanimation/commoneditproperties.h"
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
@@ -188,9 +188,7 @@ void ZBSetOtherWidget::retranslateUi()
         m_pButtonPanel->retranslateUi();
     if (!m_pLabelDuration)
         return;
-    m_pLabelDuration->setText(PanelForge::identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_DURATION")));
-    m_pLabelEffect->setText(PanelForge::identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_EFFECT")));
-    m_pLabelNone->setText(PanelForge::identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_NONE")));
+    PanelForge::retranslateEffectCaptions(m_pLabelDuration, m_pLabelEffect, m_pLabelNone);
 }
 
 int ZBSetOtherWidget::getHeight()

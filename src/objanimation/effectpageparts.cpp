@@ -1,4 +1,8 @@
-#include "objanimation/durationslidersheet.h"
+#include "objanimation/effectpageparts.h"
+
+#include "common/framesetting.h"
+
+#include <QLabel>
 
 namespace PanelForge {
 
@@ -9,6 +13,13 @@ QString durationSliderStyleSheet()
                           "QSlider::sub-page:horizontal{background-color:%3;}"
                           "QSlider::add-page:horizontal{width:0px;}")
         .arg(QStringLiteral("#FF7F24"), QStringLiteral("#3aa501"), QStringLiteral("#3aa501"));
+}
+
+void retranslateEffectCaptions(QLabel *duration, QLabel *effect, QLabel *none)
+{
+    duration->setText(identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_DURATION")));
+    effect->setText(identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_EFFECT")));
+    none->setText(identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_NONE")));
 }
 
 }

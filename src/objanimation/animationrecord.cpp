@@ -90,6 +90,13 @@ QVariantMap firstValid(const QVariantMap &records)
     return {};
 }
 
+TreeItem *heldRecord(TreeModel *model, TreeItem *item)
+{
+    if (!item || !model || model->getOneTreeItem_ObjAnimation(item->data(kActionIndex).toString(), true) != item)
+        return nullptr;
+    return item;
+}
+
 QVariantMap changeKeys(TreeItem *item, const QVariantMap &values)
 {
     QVariantMap previous;

@@ -46,6 +46,10 @@ QStringList actionIndexes(const QList<TreeItem *> &items);
 // The first record, in key order, whose "valid" is true; empty when none.
 QVariantMap firstValid(const QVariantMap &records);
 
+// `item` while `model` still holds it as a record; null for a record
+// deleted since, one of another slide's model, or without a model.
+TreeItem *heldRecord(TreeModel *model, TreeItem *item);
+
 // Writes `values` into the record and returns what the changed keys held
 // before, the form a "change_common" entry reports.
 QVariantMap changeKeys(TreeItem *item, const QVariantMap &values);

@@ -1,12 +1,12 @@
 #include "menuwidgets/settingtextlink.h"
 
+#include "common/shadowcard.h"
 #include "panelforgelog.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
 #include <QEvent>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,16 +35,8 @@ QPoint SettingTextLink::openingPosition(const QSize &desktop)
 void SettingTextLink::init(const QVariantMap &map)
 {
     setFixedSize(kPopupSize);
-    setAttribute(Qt::WA_TranslucentBackground);
-
-    auto *inner = new QFrame(this);
-    inner->setStyleSheet(QStringLiteral("QFrame{background-color: rgb(255, 255, 255);border-radius:5px}"));
-    inner->setGeometry(5, 5, 350, 250);
-    auto *shadow = new QGraphicsDropShadowEffect(inner);
-    shadow->setOffset(0, 0);
-    shadow->setColor(Qt::black);
-    shadow->setBlurRadius(10);
-    inner->setGraphicsEffect(shadow);
+    // White, rounded, 5 pixels inside the translucent window, with a shadow.
+    QFrame *inner = PanelForge::addShadowCard(this);
 
     move(openingPosition(QApplication::desktop()->geometry().size()));
 

@@ -56,20 +56,8 @@
         <translation>Page view</translation>
     </message>
     <message>
-        <source>ID_TOOL_CURTAIN</source>
-        <translation>Curtain</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_SPOTLIGHT</source>
-        <translation>Spotlight</translation>
-    </message>
-    <message>
         <source>ID_TOOL_SCREENCAPTURER</source>
         <translation>Screen capture</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_CLOCK_TIMER</source>
-        <translation>Timer</translation>
     </message>
     <message>
         <source>ID_TOOL_VestaVK</source>

@@ -56,20 +56,8 @@
         <translation>页面预览</translation>
     </message>
     <message>
-        <source>ID_TOOL_CURTAIN</source>
-        <translation>幕布</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_SPOTLIGHT</source>
-        <translation>聚光灯</translation>
-    </message>
-    <message>
         <source>ID_TOOL_SCREENCAPTURER</source>
         <translation>截屏</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_CLOCK_TIMER</source>
-        <translation>计时器</translation>
     </message>
     <message>
         <source>ID_TOOL_VestaVK</source>

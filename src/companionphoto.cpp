@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace CompanionPhoto {
 
 namespace {
@@ -31,26 +33,36 @@ QString photoFolder(const QString &installPath)
     return installPath + QStringLiteral("/Photo/");
 }
 
-QString newestPhoto(const QString &folder)
+QString chooseNewest(QVector<Candidate> candidates)
 {
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
+        return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+    });
     QString newestName;
-    qint64 newest = 0;
-    for (const QFileInfo &entry : entries) {
-        const QDateTime created = creationTime(entry);
-        qCDebug(lcPanelForge) << "------" << created << entry.fileName();
-        if (!created.isValid())
-            continue;
-        // Later names win ties: the listing runs in name order.
-        const qint64 seconds = created.toSecsSinceEpoch();
-        if (seconds >= 1 && seconds >= newest) {
-            newest = seconds;
-            newestName = entry.fileName();
+    qint64 newest = 1;
+    for (const Candidate &candidate : qAsConst(candidates)) {
+        qCDebug(lcPanelForge) << "------" << candidate.seconds << candidate.name;
+        // Later names win ties: the candidates run in name order.
+        if (candidate.seconds >= newest) {
+            newest = candidate.seconds;
+            newestName = candidate.name;
         }
     }
     qCDebug(lcPanelForge) << "-------------" << newest << newestName;
-    return newestName.isEmpty() ? QString() : QDir(folder).filePath(newestName);
+    return newestName;
+}
+
+QString newestPhoto(const QString &folder)
+{
+    const QDir dir(folder);
+    QVector<Candidate> candidates;
+    for (const QFileInfo &entry : dir.entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+        const QDateTime created = creationTime(entry);
+        if (created.isValid())
+            candidates.append({entry.fileName(), created.toSecsSinceEpoch()});
+    }
+    const QString name = chooseNewest(candidates);
+    return name.isEmpty() ? QString() : dir.filePath(name);
 }
 
 QJsonObject insertRequest(const QString &file)

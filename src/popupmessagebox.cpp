@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 PopupMessageBox::PopupMessageBox(QWidget *parent)
-    : DeactivateHide(parent)
+    : DraggableWindow<DeactivateHide>(parent)
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
@@ -67,22 +67,4 @@ void PopupMessageBox::retranslateUi()
         return;
     m_pTextLabel->setText(PanelForge::identifierText(QStringLiteral("ID_NOTATION_POPUP_MESSAGEBOX")));
     m_pCloseButton->setToolTip(PanelForge::identifierText(QStringLiteral("ID_SYSTEM_SETUP_CLOSE")));
-}
-
-void PopupMessageBox::mousePressEvent(QMouseEvent *event)
-{
-    m_dragger.press(event);
-    DeactivateHide::mousePressEvent(event);
-}
-
-void PopupMessageBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_dragger.release();
-    DeactivateHide::mouseReleaseEvent(event);
-}
-
-void PopupMessageBox::mouseMoveEvent(QMouseEvent *event)
-{
-    m_dragger.move(this, event);
-    DeactivateHide::mouseMoveEvent(event);
 }

@@ -2,7 +2,7 @@
 #define POPUPMESSAGEBOX_H
 
 #include "common/deactivatehide.h"
-#include "common/windowdragger.h"
+#include "common/draggablewindow.h"
 #include "panelforge_export.h"
 
 #include <QString>
@@ -14,7 +14,7 @@ class QToolButton;
 // A small always-on-top note with one fixed message and a close button,
 // framed as the edition's pop-ups are. It can be dragged by any point and
 // sends nothing.
-class PANELFORGE_EXPORT PopupMessageBox : public DeactivateHide
+class PANELFORGE_EXPORT PopupMessageBox : public DraggableWindow<DeactivateHide>
 {
     Q_OBJECT
 public:
@@ -26,18 +26,12 @@ public:
     void init();
     void retranslateUi();
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
 private:
     IZBApplication *m_pIApp = nullptr;
     QString m_strAppName;
     QToolButton *m_pCloseButton = nullptr;
     QLabel *m_pTextLabel = nullptr;
     int m_nFontHeight = 0;
-    WindowDragger m_dragger;
 };
 
 #endif

@@ -87,14 +87,9 @@ void Toolbarlibrary::init()
         const QString &id = m_listID.at(i);
         if (i == 2)
             column->addWidget(separator);
-        auto *button = new QToolButton(this);
-        button->setAutoRaise(true);
-        button->setProperty("ID", id);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setFixedSize(m_cellSize.width() + 140, m_cellSize.height());
-        button->setIcon(PopupChrome::picture(selectpixmap(id, QStringLiteral("64_64"))));
-        button->setIconSize(m_buttonSize);
-        button->setStyleSheet(buttonStyle);
+        QToolButton *button = PopupChrome::addCommandButton(this, id, QSize(m_cellSize.width() + 140, m_cellSize.height()),
+                                                            selectpixmap(id, QStringLiteral("64_64")), m_buttonSize,
+                                                            buttonStyle);
         column->addWidget(button, 0, Qt::AlignCenter);
         connect(button, &QToolButton::clicked, this, &Toolbarlibrary::btnPanelClicked);
     }

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 ToolbarMainMenuSendMail::ToolbarMainMenuSendMail(QWidget *parent)
-    : DeactivateHide(parent)
+    : DraggableWindow<DeactivateHide>(parent)
 {
     initButtonInfo();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -64,14 +64,9 @@ void ToolbarMainMenuSendMail::init()
             .arg(m_nFontHeight)
             .arg(accent);
     for (const QString &id : qAsConst(m_listID)) {
-        auto *button = new QToolButton(this);
-        button->setAutoRaise(true);
-        button->setProperty("ID", id);
-        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        button->setFixedSize(m_cellSize.width() + 160, m_cellSize.height());
-        button->setIcon(PopupChrome::picture(selectpixmap(id, QStringLiteral("64_64"))));
-        button->setIconSize(m_buttonSize);
-        button->setStyleSheet(buttonStyle);
+        QToolButton *button = PopupChrome::addCommandButton(this, id, QSize(m_cellSize.width() + 160, m_cellSize.height()),
+                                                            selectpixmap(id, QStringLiteral("64_64")), m_buttonSize,
+                                                            buttonStyle);
         column->addWidget(button, 0, Qt::AlignCenter);
         connect(button, &QToolButton::clicked, this, &ToolbarMainMenuSendMail::btnPanelClicked);
         m_buttons << button;
@@ -132,22 +127,4 @@ void ToolbarMainMenuSendMail::btnPanelClicked(bool bChecked)
     qCDebug(lcPanelForge) << "btnPanelClicked:" << id;
     emit signalClickButton(id, QVariantMap());
     hide();
-}
-
-void ToolbarMainMenuSendMail::mousePressEvent(QMouseEvent *event)
-{
-    m_dragger.press(event);
-    DeactivateHide::mousePressEvent(event);
-}
-
-void ToolbarMainMenuSendMail::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_dragger.release();
-    DeactivateHide::mouseReleaseEvent(event);
-}
-
-void ToolbarMainMenuSendMail::mouseMoveEvent(QMouseEvent *event)
-{
-    m_dragger.move(this, event);
-    DeactivateHide::mouseMoveEvent(event);
 }

@@ -2,7 +2,7 @@
 #define TOOLBARMAINMENUSENDMAIL_H
 
 #include "common/deactivatehide.h"
-#include "common/windowdragger.h"
+#include "common/draggablewindow.h"
 #include "panelforge_export.h"
 
 #include <QSize>
@@ -17,7 +17,7 @@ class QToolButton;
 // The send-by-mail pop-up: one button per attachment format (lesson file,
 // PDF, PPT). A choice goes out by signalClickButton with an empty map, and
 // then the pop-up hides. It can be dragged by any point.
-class PANELFORGE_EXPORT ToolbarMainMenuSendMail : public DeactivateHide
+class PANELFORGE_EXPORT ToolbarMainMenuSendMail : public DraggableWindow<DeactivateHide>
 {
     Q_OBJECT
 public:
@@ -33,11 +33,6 @@ public:
 Q_SIGNALS:
     void signalClickButton(QString strID, QVariantMap param);
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
 private Q_SLOTS:
     void btnPanelClicked(bool bChecked = false);
 
@@ -51,7 +46,6 @@ private:
     QString m_strIconPath;
     QString m_strImageDir;
     QList<QToolButton *> m_buttons;
-    WindowDragger m_dragger;
     int m_nFontHeight = 0;
     QSize m_cellSize;
     QSize m_buttonSize;

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 ToolbarPasteAndClearClipBoard::ToolbarPasteAndClearClipBoard(QWidget *parent)
-    : QWidget(parent)
+    : DraggableWindow<QWidget>(parent)
 {
 }
 
@@ -105,22 +105,4 @@ void ToolbarPasteAndClearClipBoard::btnPanelClicked(bool bChecked)
     const QString id = button->property("ID").toString();
     qCDebug(lcPanelForge) << "btnPanelClicked:" << id;
     emit signalClickButton(id, button->getParam());
-}
-
-void ToolbarPasteAndClearClipBoard::mousePressEvent(QMouseEvent *event)
-{
-    m_dragger.press(event);
-    QWidget::mousePressEvent(event);
-}
-
-void ToolbarPasteAndClearClipBoard::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_dragger.release();
-    QWidget::mouseReleaseEvent(event);
-}
-
-void ToolbarPasteAndClearClipBoard::mouseMoveEvent(QMouseEvent *event)
-{
-    m_dragger.move(this, event);
-    QWidget::mouseMoveEvent(event);
 }

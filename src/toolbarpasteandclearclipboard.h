@@ -1,7 +1,7 @@
 #ifndef TOOLBARPASTEANDCLEARCLIPBOARD_H
 #define TOOLBARPASTEANDCLEARCLIPBOARD_H
 
-#include "common/windowdragger.h"
+#include "common/draggablewindow.h"
 #include "panelforge_export.h"
 
 #include <QSize>
@@ -17,7 +17,7 @@ class ToolButtonBase;
 // The paste pop-up: paste and clear-clipboard side by side. A click sends
 // the command with the button's anchor map and leaves the pop-up open;
 // unlike the other pop-ups it stays when its window loses activation.
-class PANELFORGE_EXPORT ToolbarPasteAndClearClipBoard : public QWidget
+class PANELFORGE_EXPORT ToolbarPasteAndClearClipBoard : public DraggableWindow<QWidget>
 {
     Q_OBJECT
 public:
@@ -32,11 +32,6 @@ public:
 Q_SIGNALS:
     void signalClickButton(QString strID, QVariantMap param);
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
 private Q_SLOTS:
     void btnPanelClicked(bool bChecked = false);
 
@@ -45,7 +40,6 @@ private:
     ToolButtonBase *addCommandButton(int index, Qt::ToolButtonStyle style);
 
     QToolButton *m_pCloseButton = nullptr;
-    WindowDragger m_dragger;
     QSize m_buttonSize;
     int m_nFontHeight = 0;
     QStringList m_listID;

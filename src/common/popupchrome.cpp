@@ -38,6 +38,20 @@ QPixmap picture(const QString &path)
     return pixmap;
 }
 
+QToolButton *addCommandButton(QWidget *parent, const QString &id, const QSize &size, const QString &iconPath,
+                              const QSize &iconSize, const QString &styleSheet)
+{
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setProperty("ID", id);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setFixedSize(size);
+    button->setIcon(picture(iconPath));
+    button->setIconSize(iconSize);
+    button->setStyleSheet(styleSheet);
+    return button;
+}
+
 QToolButton *addCloseButton(QWidget *parent, QWidget *popup, const QString &imageDir, int fontHeight)
 {
     auto *button = new QToolButton(parent);

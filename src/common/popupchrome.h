@@ -2,6 +2,7 @@
 #define POPUPCHROME_H
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QFrame;
@@ -15,6 +16,11 @@ namespace PopupChrome {
 // The picture at `path` at its own size; null when it is missing, damaged
 // or too large to be an icon.
 QPixmap picture(const QString &path);
+
+// A command button with its text beside its icon: auto-raised, `id` in
+// its "ID" property, the picture at `iconPath` shown at `iconSize`.
+QToolButton *addCommandButton(QWidget *parent, const QString &id, const QSize &size, const QString &iconPath,
+                              const QSize &iconSize, const QString &styleSheet);
 
 // A close button under `parent` that closes (hides) `popup`: the picture
 // "ID_SYSTEM_SETUP_CLOSE" of the "other" folder under `imageDir` at its own

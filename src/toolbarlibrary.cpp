@@ -3,7 +3,6 @@
 #include "common/framesetting.h"
 #include "common/popupchrome.h"
 #include "common/shadowcard.h"
-#include "panelforgelog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -150,11 +149,9 @@ void Toolbarlibrary::retranslateUi()
 void Toolbarlibrary::btnPanelClicked(bool bChecked)
 {
     Q_UNUSED(bChecked)
-    auto *button = qobject_cast<QToolButton *>(sender());
-    if (!button)
+    const QString id = PopupChrome::clickedCommand(sender());
+    if (id.isEmpty())
         return;
-    const QString id = button->property("ID").toString();
-    qCDebug(lcPanelForge) << "btnPanelClicked:" << id;
     hide();
     emit signalClickButton(id, QVariantMap());
 }

@@ -2,7 +2,6 @@
 
 #include "common/framesetting.h"
 #include "common/popupchrome.h"
-#include "panelforgelog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -120,11 +119,9 @@ void ToolbarMainMenuSendMail::retranslateUi()
 void ToolbarMainMenuSendMail::btnPanelClicked(bool bChecked)
 {
     Q_UNUSED(bChecked)
-    auto *button = qobject_cast<QToolButton *>(sender());
-    if (!button)
+    const QString id = PopupChrome::clickedCommand(sender());
+    if (id.isEmpty())
         return;
-    const QString id = button->property("ID").toString();
-    qCDebug(lcPanelForge) << "btnPanelClicked:" << id;
     emit signalClickButton(id, QVariantMap());
     hide();
 }

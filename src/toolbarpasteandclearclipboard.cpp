@@ -4,7 +4,6 @@
 #include "common/popupchrome.h"
 #include "common/toolbuttonbase.h"
 #include "host/izbframe.h"
-#include "panelforgelog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -100,9 +99,8 @@ void ToolbarPasteAndClearClipBoard::btnPanelClicked(bool bChecked)
 {
     Q_UNUSED(bChecked)
     auto *button = qobject_cast<ToolButtonBase *>(sender());
-    if (!button)
+    const QString id = PopupChrome::clickedCommand(button);
+    if (id.isEmpty())
         return;
-    const QString id = button->property("ID").toString();
-    qCDebug(lcPanelForge) << "btnPanelClicked:" << id;
     emit signalClickButton(id, button->getParam());
 }

@@ -52,6 +52,15 @@ QToolButton *addCommandButton(QWidget *parent, const QString &id, const QSize &s
     return button;
 }
 
+QString clickedCommand(const QObject *sender)
+{
+    if (!qobject_cast<const QToolButton *>(sender))
+        return QString();
+    const QString id = sender->property("ID").toString();
+    qCDebug(lcPanelForge) << "btnPanelClicked:" << id;
+    return id;
+}
+
 QToolButton *addCloseButton(QWidget *parent, QWidget *popup, const QString &imageDir, int fontHeight)
 {
     auto *button = new QToolButton(parent);

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QFrame;
+class QObject;
 class QToolButton;
 class QWidget;
 
@@ -21,6 +22,10 @@ QPixmap picture(const QString &path);
 // its "ID" property, the picture at `iconPath` shown at `iconSize`.
 QToolButton *addCommandButton(QWidget *parent, const QString &id, const QSize &size, const QString &iconPath,
                               const QSize &iconSize, const QString &styleSheet);
+
+// The "ID" of the command button that sent a click, logged; empty for any
+// other sender.
+QString clickedCommand(const QObject *sender);
 
 // A close button under `parent` that closes (hides) `popup`: the picture
 // "ID_SYSTEM_SETUP_CLOSE" of the "other" folder under `imageDir` at its own

@@ -1,5 +1,6 @@
 #include "filemenu.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
@@ -20,6 +21,9 @@ const QString kPrint = QStringLiteral("ID_ZB_FILE_PRINT");
 const QString kCustomize = QStringLiteral("ID_CUSTOMIZE_CONFIGURATION_INTERFACE");
 const QString kSendMail = QStringLiteral("IDR_ZB_SENDMAIL");
 const QString kSubject = QStringLiteral("frameSubject");
+
+// Menu icons are drawn far smaller; anything larger is not an icon.
+const int kMaxIconSide = 1024;
 
 const char kId[] = "ID";
 const char kHideMenu[] = "bHideMenu";
@@ -121,7 +125,8 @@ void ZBFileMenu::init(const QVariantMap &map)
 QAction *ZBFileMenu::addItem(QMenu *menu, const QString &id)
 {
     const QString icon = QStringLiteral("%1/%2.%3").arg(m_strPixmapPath, id, m_strPixmapPostfix);
-    QAction *item = menu->addAction(QIcon(icon), PanelForge::identifierText(id));
+    const QPixmap picture = PanelForge::loadCheckedPicture(icon, kMaxIconSide);
+    QAction *item = menu->addAction(picture.isNull() ? QIcon() : QIcon(picture), PanelForge::identifierText(id));
     item->setProperty(kId, id);
     item->setProperty(kHideMenu, true);
     return item;

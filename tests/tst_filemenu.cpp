@@ -111,6 +111,8 @@ private Q_SLOTS:
     void leavingSubMenu_data();
     void leavingSubMenu();
     void secondInitAppends();
+    void translatedTexts_data();
+    void translatedTexts();
 
 private:
     std::unique_ptr<ZBFileMenu> makeMenu(const QVariantMap &map);
@@ -477,6 +479,37 @@ void TestFileMenu::secondInitAppends()
     menu->findChildren<ZBSubMenu *>().last()->actions().first()->trigger();
     QCOMPARE(sent.size(), 2);
     QCOMPARE(sent.at(1).at(0).toString(), QStringLiteral("IDR_ZB_FILE_IMPORT"));
+}
+
+void TestFileMenu::translatedTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("en_US");
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN");
+}
+
+void TestFileMenu::translatedTexts()
+{
+    QFETCH(QString, language);
+    QVariantMap map = fullMap();
+    map.insert(QStringLiteral("IDList"), map.value(QStringLiteral("IDList")).toStringList()
+                                             << QStringLiteral("IDR_SETUP"));
+    map.insert(QStringLiteral("printList"), QStringList{QStringLiteral("ID_ZB_FILE_PRINT_CURRENT"),
+                                                        QStringLiteral("ID_ZB_FILE_PRINT_ALL")});
+    auto menu = makeMenu(map);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(PANELFORGE_TRANSLATION_DIR "/Lumora_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    menu->retranslateUi();
+    QCoreApplication::removeTranslator(&translator);
+
+    QStringList untranslated;
+    for (QAction *item : menu->findChildren<QAction *>()) {
+        const QString id = item->property("ID").toString();
+        if (!id.isEmpty() && (item->text().isEmpty() || item->text().contains(QLatin1String("ID"))))
+            untranslated << id;
+    }
+    QCOMPARE(untranslated, QStringList());
 }
 
 QTEST_MAIN(TestFileMenu)

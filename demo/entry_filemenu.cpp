@@ -7,6 +7,8 @@
 #include "filemenu.h"
 #include "startup_widget/ovmmaintoolbar.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -56,10 +58,11 @@ private:
     {
         m_menu->refresh(m_window.app()->frame()->getParameters(QStringLiteral("frameUser")).toString());
         const QPoint corner(anchor.value(QStringLiteral("x")).toInt(), anchor.value(QStringLiteral("y")).toInt());
-        // A button in the screen's lower half opens the menu above itself.
-        const bool above = anchor.value(QStringLiteral("position")).toString() == QLatin1String("bottom");
-        DemoFileMenu::show(m_menu, above ? corner : corner + QPoint(0, anchor.value(QStringLiteral("height")).toInt()),
-                           above);
+        const QPoint below = corner + QPoint(0, anchor.value(QStringLiteral("height")).toInt());
+        // Where the screen leaves no room below the button, the menu opens above it.
+        const QScreen *screen = QGuiApplication::screenAt(corner);
+        const bool above = screen && below.y() + m_menu->sizeHint().height() > screen->availableGeometry().bottom();
+        DemoFileMenu::show(m_menu, above ? corner : below, above);
     }
 
     DemoWindow &m_window;

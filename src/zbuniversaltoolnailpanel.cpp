@@ -1,9 +1,9 @@
 #include "zbuniversaltoolnailpanel.h"
 
+#include "common/contentgrid.h"
 #include "common/framesetting.h"
 #include "common/stylesheetpaint.h"
 #include "common/zbpaneltitle.h"
-#include "toolbarpanel/zbtoolbarbuttonpanel.h"
 
 #include <QFrame>
 
@@ -52,17 +52,15 @@ void ZBUniversalToolNailPanel::init(const QVariantMap &map)
         m_pContentFrame = new QFrame(this);
 
     if (!m_pButtonPanel) {
-        m_pButtonPanel = new ZBToolbarButtonPanel(m_pContentFrame);
-        m_pButtonPanel->setWindowFlags(Qt::WindowFlags());
-        m_pButtonPanel->show();
-        m_pButtonPanel->setIZBApplication(m_pIApp);
-        m_pButtonPanel->init({{QStringLiteral("IDList"), toolIds()},
-                              {QStringLiteral("Column"), 5},
-                              {QStringLiteral("spacing"), 0},
-                              {QStringLiteral("PixmapPostfix"), QStringLiteral("png")},
-                              {QStringLiteral("FontColor"), QStringLiteral("#333333")},
-                              {QStringLiteral("BackgroundColor"), QStringLiteral("#ffffff")},
-                              {QStringLiteral("ToolBtnStyle"), int(Qt::ToolButtonTextUnderIcon)}});
+        m_pButtonPanel = PanelForge::createContentGrid(
+            m_pContentFrame, m_pIApp,
+            {{QStringLiteral("IDList"), toolIds()},
+             {QStringLiteral("Column"), 5},
+             {QStringLiteral("spacing"), 0},
+             {QStringLiteral("PixmapPostfix"), QStringLiteral("png")},
+             {QStringLiteral("FontColor"), QStringLiteral("#333333")},
+             {QStringLiteral("BackgroundColor"), QStringLiteral("#ffffff")},
+             {QStringLiteral("ToolBtnStyle"), int(Qt::ToolButtonTextUnderIcon)}});
         m_pContentFrame->setStyleSheet(
             QStringLiteral("QFrame{background-color: %1;border: 1px solid #f0f0f0; font-size: 20px; color: #333333;}")
                 .arg(QStringLiteral("#ffffff")));

@@ -231,10 +231,15 @@ QVariantMap ZBSetListWidget::rowSettings(TreeItem *record, const QStringList &op
     return settings;
 }
 
+TreeItem *ZBSetListWidget::groupContainer() const
+{
+    const QModelIndex first = m_pTreeModel ? m_pTreeModel->index(0, 0, QModelIndex()) : QModelIndex();
+    return first.isValid() ? m_pTreeModel->getItem(first) : nullptr;
+}
+
 void ZBSetListWidget::getObjs_Aniamtions()
 {
-    const QModelIndex first = m_pTreeModel->index(0, 0, QModelIndex());
-    TreeItem *container = first.isValid() ? m_pTreeModel->getItem(first) : nullptr;
+    TreeItem *container = groupContainer();
     if (!container)
         return;
     for (int g = 0; g < container->childCount(); ++g) {
@@ -360,10 +365,7 @@ void ZBSetListWidget::deleteTriggerItemIndex(const QString &trigger)
 
 void ZBSetListWidget::updateListItemPlayNumbers()
 {
-    if (m_ListWidget->count() == 0 || !m_pTreeModel)
-        return;
-    const QModelIndex first = m_pTreeModel->index(0, 0, QModelIndex());
-    TreeItem *container = first.isValid() ? m_pTreeModel->getItem(first) : nullptr;
+    TreeItem *container = m_ListWidget->count() == 0 ? nullptr : groupContainer();
     if (!container)
         return;
     QStringList triggers;

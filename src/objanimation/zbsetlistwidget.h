@@ -111,6 +111,10 @@ private:
     // the effect's options.
     QVariantMap rowSettings(TreeItem *record, const QStringList &options) const;
     QVariantMap displayKeys() const;
+    // A replacement row's settings: the old row's data and effect options.
+    static QVariantMap replacementSettings(ZBListItemWidget *row);
+    // The model's group container, or null.
+    TreeItem *groupContainer() const;
     ZBListItemWidget *rowAt(int index) const;
     static ZBListItemWidget *rowOf(QListWidgetItem *item);
     bool isListed(ZBListItemWidget *row) const;

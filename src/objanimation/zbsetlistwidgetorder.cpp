@@ -163,16 +163,23 @@ void ZBSetListWidget::changedItemTrigger(const QString &trigger, ZBListItemWidge
     m_pTreeModel->changeActiveItem(row->treeItem()->data(kActionIndex).toString(), trigger);
 }
 
+QVariantMap ZBSetListWidget::replacementSettings(ZBListItemWidget *row)
+{
+    // The row's data as it hands it over, and the options its menu offers.
+    QVariantMap settings = row->getItemData();
+    settings.insert(QStringLiteral("m_effectOptionList"), row->m_rowMap.value(QStringLiteral("m_effectOptionList")));
+    return settings;
+}
+
 void ZBSetListWidget::changedIndexRow(int oldRow, int newRow, int offset, int playNumber)
 {
     ZBListItemWidget *row = rowAt(oldRow);
     if (!row)
         return;
-    QVariantMap settings = row->getItemData();
+    QVariantMap settings = replacementSettings(row);
     queueRow(row);
     row->setProperty("activeItem", QString());
     settings.insert(QStringLiteral("playnumber"), playNumber);
-    settings.insert(QStringLiteral("m_effectOptionList"), row->m_rowMap.value(QStringLiteral("m_effectOptionList")));
     ZBListItemWidget *moved = insertListItem(newRow + offset, settings, row->treeItem(), true);
     m_ListWidget->setCurrentItem(moved);
 }
@@ -180,13 +187,12 @@ void ZBSetListWidget::changedIndexRow(int oldRow, int newRow, int offset, int pl
 void ZBSetListWidget::addTriggerItemIndex(const QString &trigger, ZBListItemWidget *row)
 {
     queueRow(row);
-    QVariantMap settings = row->getItemData();
+    QVariantMap settings = replacementSettings(row);
     TreeItem *record = row->treeItem();
     record->setData(kActiveItem, trigger);
     const QString mode = record->data(kActiveMode).toString();
     settings.insert(kActiveItem, trigger);
     settings.insert(QStringLiteral("playnumber"), trigger == kSlide && mode != QLatin1String("click") ? 0 : 1);
-    settings.insert(QStringLiteral("m_effectOptionList"), row->m_rowMap.value(QStringLiteral("m_effectOptionList")));
     if (trigger == kSlide) {
         insertListItem(0, settings, record, true);
         return;

@@ -28,10 +28,6 @@
         <translation>Save as</translation>
     </message>
     <message>
-        <source>IDR_ZB_SENDMAIL</source>
-        <translation>Send by mail</translation>
-    </message>
-    <message>
         <source>IDR_ZB_FILE_IMPORT</source>
         <translation>Import</translation>
     </message>

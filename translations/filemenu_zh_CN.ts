@@ -28,10 +28,6 @@
         <translation>另存为</translation>
     </message>
     <message>
-        <source>IDR_ZB_SENDMAIL</source>
-        <translation>邮件发送</translation>
-    </message>
-    <message>
         <source>IDR_ZB_FILE_IMPORT</source>
         <translation>导入</translation>
     </message>

@@ -56,14 +56,6 @@
         <translation>Page view</translation>
     </message>
     <message>
-        <source>ID_TOOL_SCREENCAPTURER</source>
-        <translation>Screen capture</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_VestaVK</source>
-        <translation>Screen keyboard</translation>
-    </message>
-    <message>
         <source>ID_ZB_ITEM_NUMBER</source>
         <translation>Page</translation>
     </message>

@@ -56,14 +56,6 @@
         <translation>页面预览</translation>
     </message>
     <message>
-        <source>ID_TOOL_SCREENCAPTURER</source>
-        <translation>截屏</translation>
-    </message>
-    <message>
-        <source>ID_TOOL_VestaVK</source>
-        <translation>屏幕键盘</translation>
-    </message>
-    <message>
         <source>ID_ZB_ITEM_NUMBER</source>
         <translation>第</translation>
     </message>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>ID_TOOL_VestaVK</source>
-        <translation>Document camera</translation>
+        <translation>Screen keyboard</translation>
     </message>
     <message>
         <source>ID_ITEM_VISUALIZER</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>ID_TOOL_VestaVK</source>
-        <translation>展台</translation>
+        <translation>屏幕键盘</translation>
     </message>
     <message>
         <source>ID_ITEM_VISUALIZER</source>

@@ -1,9 +1,10 @@
 #include "settingdockwidget.h"
 
-#include "common/activeslide.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
 #include "host/izbslide.h"
+#include "pageeffect/slidetransitionplayback.h"
+#include "pageeffect/zbeffectwidget.h"
 #include "panelforgelog.h"
 #include "settingbackgroundwidget.h"
 #include "settingdynamicwidget.h"
@@ -35,6 +36,7 @@ QString senderName(const QObject *sender)
 
 SettingDockWidget::SettingDockWidget(QWidget *parent)
     : QWidget(nullptr)
+    , m_pPlayback(new SlideTransitionPlayback(this))
 {
     Q_UNUSED(parent)
     m_setDockWidget = this;
@@ -49,11 +51,13 @@ SettingDockWidget::~SettingDockWidget()
 void SettingDockWidget::setIZBApplication(IZBApplication *app)
 {
     m_pIApp = app;
+    m_pPlayback->setApplication(app);
 }
 
 void SettingDockWidget::setZBCanvas(ZBCanvas *canvas)
 {
     m_pZBCanvas = canvas;
+    m_pPlayback->setCanvas(canvas);
 }
 
 QString SettingDockWidget::frameMode() const
@@ -101,6 +105,7 @@ void SettingDockWidget::init(const QVariantMap &map)
     connect(m_pToolBox, &QToolBox::currentChanged, this, &SettingDockWidget::sltCurrentIndexIcon);
     connect(m_pDynamicWidget, &SettingDynamicWidget::signalClickButton, this, &SettingDockWidget::sltClickEffect);
     retranslateUi();
+    ZBEffectWidget::registerSceneTypes();
     qCDebug(lcPanelForge) << "SettingDockWidget init end";
 }
 
@@ -134,16 +139,29 @@ void SettingDockWidget::sltBindPresentation(IZBCanvas *canvas, IZBPresentation *
     m_pPresentation = p;
 }
 
+void SettingDockWidget::slotToNextPage(int nToNextPage)
+{
+    qCDebug(lcPanelForge) << "slotToNextPage:" << nToNextPage;
+    m_pPlayback->setToNextPage(nToNextPage);
+}
+
+void SettingDockWidget::sltDeactiveSlide(IZBCanvas *canvas, IZBSlide *slide)
+{
+    Q_UNUSED(slide)
+    qCDebug(lcPanelForge) << "SettingDockWidget::sltDeactiveSlide from" << senderName(sender());
+    m_pPlayback->deactivateSlide(canvas, frameMode());
+}
+
 void SettingDockWidget::sltActiveSlide(IZBCanvas *canvas, IZBSlide *slide)
 {
-    Q_UNUSED(canvas)
     const QString mode = frameMode();
     qCDebug(lcPanelForge) << "*****************SettingDockWidget::sltActiveSlide**********" << mode;
     if (mode == QLatin1String("ID_SLIDE_NEW_TRANSPARENT"))
         return;
-    m_pSlide = slide;
+    qCDebug(lcPanelForge) << "SettingDockWidget::sltActiveSlide from" << senderName(sender());
     if (!slide)
         return;
+    m_pSlide = slide;
     if (_settingWidget)
         _settingWidget->showSlideColor(slide->getParameters(QStringLiteral("BackColor")).toString());
     if (m_pDynamicWidget) {
@@ -152,24 +170,44 @@ void SettingDockWidget::sltActiveSlide(IZBCanvas *canvas, IZBSlide *slide)
             effect = QStringLiteral("ID_SLIDE_EFFECT_NO");
         m_pDynamicWidget->setCurrentButton(effect);
     }
+    m_pPlayback->activateSlide(canvas, slide, mode);
 }
 
 bool SettingDockWidget::sltClickEffect(QString strID, QVariantMap param)
 {
     Q_UNUSED(param)
-    qCDebug(lcPanelForge) << "SettingDockWidget::sltClickEffect" << strID;
-    IZBSlide *slide = PanelForge::activeSlide(m_pIApp);
-    if (!slide)
-        return false;
-    slide->setParameters(QStringLiteral("EffectType"), strID);
-    return true;
+    return m_pPlayback->pickEffect(strID);
+}
+
+void SettingDockWidget::slotEffectWidgetFinish()
+{
+    m_pPlayback->finish();
+}
+
+void SettingDockWidget::showMessageForOpengl()
+{
+    m_pPlayback->showMessageForOpengl();
+}
+
+const QPixmap &SettingDockWidget::pixPreSlide() const
+{
+    return m_pPlayback->preSlidePicture();
+}
+
+const QPixmap &SettingDockWidget::pixSlide() const
+{
+    return m_pPlayback->slidePicture();
 }
 
 void SettingDockWidget::slotStateChanged(QString type, QVariant temp, QVariant strMode)
 {
     qCDebug(lcPanelForge) << "SettingDockWidget::slotStateChanged" << type << temp << strMode;
-    if (type.contains(QLatin1String("frameClose")) || type == QLatin1String("frameSupportOpgl"))
+    if (type.contains(QLatin1String("frameClose")))
         return;
+    if (type == QLatin1String("frameSupportOpgl")) {
+        m_pPlayback->setOpenGL(strMode.toBool());
+        return;
+    }
     emit signalStateChanged_Setting(type, temp, strMode);
     if (!m_pToolBox)
         return;
@@ -184,5 +222,8 @@ void SettingDockWidget::slotStateChanged(QString type, QVariant temp, QVariant s
             m_pDynamicWidget->setParent(this);
         }
         m_pDynamicWidget->hide();
+        if (type == QLatin1String("frameMode"))
+            if (IZBSlide *slide = m_pPlayback->beginTeaching())
+                m_pSlide = slide;
     }
 }

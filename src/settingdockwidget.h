@@ -12,9 +12,11 @@ class IZBApplication;
 class IZBCanvas;
 class IZBPresentation;
 class IZBSlide;
+class QPixmap;
 class QToolBox;
 class SettingBackgroundWidget;
 class SettingDynamicWidget;
+class SlideTransitionPlayback;
 class ZBCanvas;
 
 // The slide setting dock: a tool box with the slide background page and,
@@ -42,6 +44,13 @@ public:
     SettingBackgroundWidget *backgroundPage() const { return _settingWidget; }
     SettingDynamicWidget *transitionPage() const { return m_pDynamicWidget; }
     QToolBox *toolBox() const { return m_pToolBox; }
+    // Pictures of the slide being left and of the slide being entered;
+    // empty between transitions. The transition scene's pages copy them.
+    const QPixmap &pixPreSlide() const;
+    const QPixmap &pixSlide() const;
+    SlideTransitionPlayback *transitionPlayback() const { return m_pPlayback; }
+    // The warning shown when a transition is picked without OpenGL.
+    void showMessageForOpengl();
 
     // The dock constructed last.
     static SettingDockWidget *m_setDockWidget;
@@ -49,9 +58,12 @@ public:
 public Q_SLOTS:
     void sltCurrentIndexIcon(int index);
     void sltBindPresentation(IZBCanvas *canvas, IZBPresentation *p);
+    void slotToNextPage(int nToNextPage);
     void sltActiveSlide(IZBCanvas *canvas, IZBSlide *slide);
+    void sltDeactiveSlide(IZBCanvas *canvas, IZBSlide *slide);
     bool sltClickEffect(QString strID, QVariantMap param);
     void slotStateChanged(QString type, QVariant temp, QVariant strMode);
+    void slotEffectWidgetFinish();
 
 Q_SIGNALS:
     void signalStateChanged_Setting(QString type, QVariant temp, QVariant strMode);
@@ -70,6 +82,7 @@ private:
     QString m_strBackgroundColor;
     QString m_strTabColor;
     ZBCanvas *m_pZBCanvas = nullptr;
+    SlideTransitionPlayback *m_pPlayback;
 };
 
 #endif

@@ -105,13 +105,15 @@ void SlideTransitionPlayback::activateSlide(IZBCanvas *canvas, IZBSlide *slide, 
     if (m_nToNextPage == 0)
         return;
     m_nToNextPage = 0;
-    if (m_pixPreSlide.isNull())
-        return;
-    qCDebug(lcPanelForge) << "5.m_pixPreSlide end";
+    // Without OpenGL no picture of the left slide was taken; the following
+    // animations must start all the same.
     if (!bOpengl) {
         m_dock->slotEffectWidgetFinish();
         return;
     }
+    if (m_pixPreSlide.isNull())
+        return;
+    qCDebug(lcPanelForge) << "5.m_pixPreSlide end";
     m_strPreSlideEffect = effectType(slide);
     if (m_strPreSlideEffect.isEmpty() || isNoEffect(m_strPreSlideEffect)) {
         m_pixPreSlide = QPixmap();
@@ -160,16 +162,17 @@ bool SlideTransitionPlayback::pickEffect(const QString &strID)
         return false;
     }
     hidePlayer();
+    // Without a canvas widget the pick is still stored; only the preview needs it.
     QWidget *widget = activeCanvasWidget();
-    if (!widget)
-        return false;
-    m_pixSlide = widget->grab();
-    m_pixPreSlide = m_pixSlide;
+    if (widget) {
+        m_pixSlide = widget->grab();
+        m_pixPreSlide = m_pixSlide;
+    }
     IZBSlide *slide = PanelForge::activeSlide(m_pIApp);
     if (!slide)
         return false;
     slide->setParameters(QStringLiteral("EffectType"), strID);
-    if (isNoEffect(strID))
+    if (isNoEffect(strID) || !widget)
         return true;
     play(strID, widget, playerRect(widget, true), false);
     return true;

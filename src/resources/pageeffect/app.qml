@@ -9,13 +9,19 @@ import PaintedItemFront 1.0
 Item {
     id: rootItem
     objectName: "rootItem"
-    property string myID: effectObj.getMyID()
-    property int myWidth: effectObj.getMyWidth()
-    property int myHeight: effectObj.getMyHeight()
+    property string myID
+    property int myWidth
+    property int myHeight
     width: myWidth
     height: myHeight
 
-    Component.onCompleted: effectObj.getMyIDtoChange.connect(startAnim)
+    // Read once: the player stays the same for the whole scene.
+    Component.onCompleted: {
+        myID = effectObj.getMyID()
+        myWidth = effectObj.getMyWidth()
+        myHeight = effectObj.getMyHeight()
+        effectObj.getMyIDtoChange.connect(startAnim)
+    }
 
     function finish() {
         effectObj.hidePageEffect()

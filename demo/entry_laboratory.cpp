@@ -1,3 +1,4 @@
+#include "canvasplaceholder.h"
 #include "demoregistry.h"
 #include "demowindow.h"
 
@@ -8,7 +9,6 @@
 #include "zblaboratorynailpanel.h"
 
 #include <QDockWidget>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -81,10 +81,7 @@ public:
 private:
     void chooseSubject(const QString &subject)
     {
-        ExampleFrame *frame = m_window.app()->frame();
-        const QVariant previous = frame->getParameters(kSubject);
-        frame->setParameters(kSubject, subject);
-        m_window.log(QStringLiteral("subject: %1").arg(subject));
+        const QVariant previous = DemoHost::storeSubject(m_window, subject);
         m_panel->slotStateChanged(kSubject, previous, subject);
     }
 
@@ -98,14 +95,10 @@ private:
         }
         m_lastShown = items.last();
         const QString name = m_lastShown->getParameters(QStringLiteral("ID")).toString();
-        auto *placeholder = new QLabel(QStringLiteral("Flash: %1").arg(name), m_window.centralWidget());
-        placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setFrameShape(QFrame::Box);
-        placeholder->setStyleSheet(QStringLiteral("QLabel{background-color: rgba(58,165,1,40);}"));
         const int offset = 24 * (m_placed++ % 8);
-        placeholder->setGeometry(m_lastShown->getParameters(QStringLiteral("BoundingBox")).toRectF().toRect().translated(
-            60 + offset, 80 + offset));
-        placeholder->show();
+        DemoHost::showCanvasPlaceholder(
+            m_window, QStringLiteral("Flash: %1").arg(name),
+            m_lastShown->getParameters(QStringLiteral("BoundingBox")).toRectF().toRect().translated(60 + offset, 80 + offset));
         m_window.logCommand(QStringLiteral("canvas addItem"), kFlashBox,
                             {{QStringLiteral("file"), m_lastShown->getParameters(QStringLiteral("MultiMediaFile"))}});
     }

@@ -1,3 +1,4 @@
+#include "canvasplaceholder.h"
 #include "demoregistry.h"
 #include "demowindow.h"
 
@@ -7,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QDockWidget>
-#include <QLabel>
 #include <QMatrix>
 #include <QMenu>
 #include <QPushButton>
@@ -78,10 +78,7 @@ private:
     // Stored first, then notified, as the pop-up reads it from the frame.
     void chooseSubject(const QString &subject)
     {
-        ExampleFrame *frame = m_window.app()->frame();
-        const QVariant previous = frame->getParameters(kSubject);
-        frame->setParameters(kSubject, subject);
-        m_window.log(QStringLiteral("subject: %1").arg(subject));
+        const QVariant previous = DemoHost::storeSubject(m_window, subject);
         m_view->slotStateChanged(kSubject, previous, subject);
     }
 
@@ -89,12 +86,7 @@ private:
     {
         const QRectF box = item->getParameters(QStringLiteral("BoundingBox")).toRectF();
         const QRect placed = options.value(QStringLiteral("combineMatrix")).value<QMatrix>().mapRect(box).toRect();
-        auto *placeholder = new QLabel(item->getParameters(QStringLiteral("Type")).toString(), m_window.centralWidget());
-        placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setFrameShape(QFrame::Box);
-        placeholder->setStyleSheet(QStringLiteral("QLabel{background-color: rgba(58,165,1,40);}"));
-        placeholder->setGeometry(placed);
-        placeholder->show();
+        DemoHost::showCanvasPlaceholder(m_window, item->getParameters(QStringLiteral("Type")).toString(), placed);
         m_window.logCommand(QStringLiteral("canvas addItem"), item->getParameters(QStringLiteral("Type")).toString(),
                             {{QStringLiteral("at"), QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
                                                          .arg(placed.width()).arg(placed.height())}});

@@ -1,4 +1,8 @@
+<<<<<<< HEAD
 #include "demofilemenu.h"
+=======
+#include "canvasplaceholder.h"
+>>>>>>> labpanel35
 #include "demoregistry.h"
 #include "demowindow.h"
 
@@ -9,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QDockWidget>
-#include <QLabel>
 #include <QMatrix>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -80,9 +83,13 @@ public:
 private:
     void subjectStored(const QVariant &subject)
     {
+<<<<<<< HEAD
         const QVariant previous = m_subject;
         m_subject = subject;
         m_window.log(QStringLiteral("subject: %1").arg(subject.toString()));
+=======
+        const QVariant previous = DemoHost::storeSubject(m_window, subject);
+>>>>>>> labpanel35
         m_view->slotStateChanged(kSubject, previous, subject);
     }
 
@@ -90,12 +97,7 @@ private:
     {
         const QRectF box = item->getParameters(QStringLiteral("BoundingBox")).toRectF();
         const QRect placed = options.value(QStringLiteral("combineMatrix")).value<QMatrix>().mapRect(box).toRect();
-        auto *placeholder = new QLabel(item->getParameters(QStringLiteral("Type")).toString(), m_window.centralWidget());
-        placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setFrameShape(QFrame::Box);
-        placeholder->setStyleSheet(QStringLiteral("QLabel{background-color: rgba(58,165,1,40);}"));
-        placeholder->setGeometry(placed);
-        placeholder->show();
+        DemoHost::showCanvasPlaceholder(m_window, item->getParameters(QStringLiteral("Type")).toString(), placed);
         m_window.logCommand(QStringLiteral("canvas addItem"), item->getParameters(QStringLiteral("Type")).toString(),
                             {{QStringLiteral("at"), QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
                                                          .arg(placed.width()).arg(placed.height())}});

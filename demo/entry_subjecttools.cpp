@@ -1,8 +1,5 @@
-<<<<<<< HEAD
-#include "demofilemenu.h"
-=======
 #include "canvasplaceholder.h"
->>>>>>> labpanel35
+#include "demofilemenu.h"
 #include "demoregistry.h"
 #include "demowindow.h"
 
@@ -83,13 +80,9 @@ public:
 private:
     void subjectStored(const QVariant &subject)
     {
-<<<<<<< HEAD
         const QVariant previous = m_subject;
         m_subject = subject;
         m_window.log(QStringLiteral("subject: %1").arg(subject.toString()));
-=======
-        const QVariant previous = DemoHost::storeSubject(m_window, subject);
->>>>>>> labpanel35
         m_view->slotStateChanged(kSubject, previous, subject);
     }
 

@@ -4,6 +4,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>ID_RESOURCE_SUBJECT_EXPERIMENT</source>
+        <translation>Laboratory</translation>
+    </message>
+    <message>
         <source>ID_RESOURCE_SUBJECT_EXPERIMENT_NONE</source>
         <translation>This subject has no experiments yet.</translation>
     </message>

@@ -45,6 +45,8 @@ QStringList actionIndexes(const QList<TreeItem *> &items);
 
 // The first record, in key order, whose "valid" is true; empty when none.
 QVariantMap firstValid(const QVariantMap &records);
+// The "actionIndex" of every record whose "valid" is true, in key order.
+QStringList validActionIndexes(const QVariantMap &records);
 
 // Writes `values` into the record and returns what the changed keys held
 // before, the form a "change_common" entry reports.

@@ -1,5 +1,6 @@
 #include "demoregistry.h"
 #include "demowindow.h"
+#include "insertedpicture.h"
 
 #include "exampleapplication.h"
 #include "tools/zbareascreenshot.h"
@@ -8,7 +9,6 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QFrame>
-#include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -112,15 +112,10 @@ private:
     void showInserted(const QVariantMap &request)
     {
         const QString path = request.value(QStringLiteral("MultiMediaFile")).toString();
-        QImageReader reader(path);
-        const QSize room = m_window.centralWidget()->size() / 3;
-        reader.setScaledSize(reader.size().scaled(room.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio));
-        const QImage image = reader.read();
-        if (image.isNull()) {
-            m_window.log(QStringLiteral("cannot show the inserted picture %1").arg(path));
+        const QPixmap picture = insertedPicture(m_window, path, 3);
+        if (picture.isNull())
             return;
-        }
-        m_picture->setPixmap(QPixmap::fromImage(image));
+        m_picture->setPixmap(picture);
         m_picture->adjustSize();
         // Top right, clear of the panel that opens at the top left.
         m_picture->move(m_window.centralWidget()->width() - m_picture->width() - 20, 20);

@@ -101,6 +101,13 @@ QStringList validActionIndexes(const QVariantMap &records)
     return ids;
 }
 
+TreeItem *heldRecord(TreeModel *model, TreeItem *item)
+{
+    if (!item || !model || model->getOneTreeItem_ObjAnimation(item->data(kActionIndex).toString(), true) != item)
+        return nullptr;
+    return item;
+}
+
 QVariantMap changeKeys(TreeItem *item, const QVariantMap &values)
 {
     QVariantMap previous;

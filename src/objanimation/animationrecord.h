@@ -48,6 +48,10 @@ QVariantMap firstValid(const QVariantMap &records);
 // The "actionIndex" of every record whose "valid" is true, in key order.
 QStringList validActionIndexes(const QVariantMap &records);
 
+// `item` while `model` still holds it as a record; null for a record
+// deleted since, one of another slide's model, or without a model.
+TreeItem *heldRecord(TreeModel *model, TreeItem *item);
+
 // Writes `values` into the record and returns what the changed keys held
 // before, the form a "change_common" entry reports.
 QVariantMap changeKeys(TreeItem *item, const QVariantMap &values);

@@ -5,6 +5,7 @@
 #include "common/propertycommand.h"
 #include "menuwidgets/qtmyiconstyle.h"
 #include "objanimation/animationrecord.h"
+#include "objanimation/effectpageparts.h"
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
 #include "platform/treemodel.h"
@@ -37,15 +38,6 @@ QString menuStyleSheet(int itemSize)
                           "QMenu::item:checked {    border: 1px solid #3aa501;     border-radius:2px;    background: #ffffff; }"
                           "QMenu::icon{    padding: 5px 5px 5px 5px; }")
         .arg(itemSize);
-}
-
-QString sliderStyleSheet()
-{
-    return QStringLiteral("QSlider::groove:horizontal{background-color:grey;border:0px solid %1;height:6px;margin:0px 0px;left:12px;right:12px;}"
-                          "QSlider::handle:horizontal{background-color:white;border:3px solid %2;border-radius:13px;width:20;height:20;margin:-10px -2px -10px -2px;}"
-                          "QSlider::sub-page:horizontal{background-color:%3;}"
-                          "QSlider::add-page:horizontal{width:0px;}")
-        .arg(QStringLiteral("#FF7F24"), QStringLiteral("#3aa501"), QStringLiteral("#3aa501"));
 }
 
 QLabel *fixedWidthLabel(QWidget *parent, int width)
@@ -102,7 +94,7 @@ void ZBSetEnterWidget::init(const QVariantMap &map)
     m_pSlider->setFixedSize(qMax(0, panelWidth - m_pDurationValue->width() - 10), 40);
     m_pSlider->setRange(1, 50);
     m_pSlider->setValue(kDefaultSliderValue);
-    m_pSlider->setStyleSheet(sliderStyleSheet());
+    m_pSlider->setStyleSheet(PanelForge::durationSliderStyleSheet());
 
     m_pDurationRow = new QHBoxLayout;
     m_pDurationRow->setSpacing(2);
@@ -151,9 +143,7 @@ void ZBSetEnterWidget::retranslateUi()
         m_pButtonPanel->retranslateUi();
     if (!m_pLabelDuration)
         return;
-    m_pLabelDuration->setText(PanelForge::identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_DURATION")));
-    m_pLabelEffect->setText(PanelForge::identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_EFFECT")));
-    m_pLabelNone->setText(PanelForge::identifierText(QStringLiteral("ID_OBJANIMATION_LABEL_NONE")));
+    PanelForge::retranslateEffectCaptions(m_pLabelDuration, m_pLabelEffect, m_pLabelNone);
 }
 
 int ZBSetEnterWidget::getHeight()
@@ -170,10 +160,7 @@ TreeModel *ZBSetEnterWidget::treeModel()
 
 TreeItem *ZBSetEnterWidget::currentRecord()
 {
-    TreeModel *model = treeModel();
-    // A record deleted since, or one of another slide, is no longer ours.
-    if (m_pTreeItem && (!model || model->getOneTreeItem_ObjAnimation(m_pTreeItem->data(kActionIndex).toString(), true) != m_pTreeItem))
-        m_pTreeItem = nullptr;
+    m_pTreeItem = AnimationRecord::heldRecord(treeModel(), m_pTreeItem);
     return m_pTreeItem;
 }
 

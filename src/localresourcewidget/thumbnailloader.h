@@ -1,0 +1,66 @@
+#ifndef THUMBNAILLOADER_H
+#define THUMBNAILLOADER_H
+
+#include <QImage>
+#include <QObject>
+#include <QPixmap>
+#include <QSize>
+#include <QStringList>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+// Decodes the thumbnails of a picture grid off the GUI thread, each once,
+// at the size it is shown: a picture's header gives its size, the decoder
+// then scales while reading. Results come back in the order they finish,
+// each with its position in the last request; a new request or the
+// loader's deletion drops what is still pending.
+class ThumbnailLoader : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ThumbnailLoader(QObject *parent = nullptr);
+    ~ThumbnailLoader() override;
+
+    // Pictures above this many pixels get no cell: decoding them could
+    // exhaust the memory or hold the decoder for seconds.
+    static constexpr qint64 kMaxPixels = 100'000'000;
+
+    // Whether the file's header reads as a picture of an acceptable size.
+    static bool isAcceptablePicture(const QString &path);
+    // The size a picture of `size` is read at to show in `box`: fitted into
+    // it keeping the aspect ratio, never enlarged.
+    static QSize thumbnailSize(const QSize &size, const QSize &box);
+    // The picture at `path`, decoded at its thumbnail size for `box`; null
+    // when it does not read.
+    static QImage readThumbnail(const QString &path, const QSize &box);
+
+    // Drops what is pending and decodes `paths` in their order, at the size
+    // that fits `box` (in device pixels); the pixmaps carry `ratio`.
+    void request(const QStringList &paths, const QSize &box, qreal ratio = 1.0);
+    // Drops what is pending.
+    void cancel();
+    void setMaxThreadCount(int count) { m_pool.setMaxThreadCount(count); }
+    int maxThreadCount() const { return m_pool.maxThreadCount(); }
+    // Decodes finished for the current request, delivered or not.
+    int decodedCount() const;
+    // Waits until the pending decodes are done and delivers them; for tests
+    // and measurements.
+    void waitForDone();
+
+Q_SIGNALS:
+    // A null pixmap: the picture did not decode.
+    void thumbnailReady(int index, const QPixmap &pixmap);
+
+private:
+    struct Batch;
+    class Cache;
+    void deliver(const std::shared_ptr<Batch> &batch, int index, const QImage &image);
+
+    QThreadPool m_pool;
+    std::shared_ptr<Batch> m_batch;
+    std::shared_ptr<Cache> m_cache;
+};
+
+#endif

@@ -1,0 +1,68 @@
+#include "localresourcewidget/zblocalimageresourcepanel.h"
+
+#include "common/stylesheetpaint.h"
+#include "common/zbpaneltitle.h"
+#include "host/izbapplication.h"
+#include "host/izbframe.h"
+#include "host/izbmodulemanager.h"
+#include "localresourcewidget/zblocalinmageresourcewidget.h"
+#include "panelforgelog.h"
+
+#include <QJsonObject>
+
+ZBLocalImageResourcePanel::ZBLocalImageResourcePanel(QWidget *parent)
+    : ZBPanelWithNail(parent)
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+}
+
+void ZBLocalImageResourcePanel::setIZBApplication(IZBApplication *app)
+{
+    m_pIApp = app;
+}
+
+void ZBLocalImageResourcePanel::init(const QVariantMap &map)
+{
+    m_map = map;
+    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
+    m_map.insert(QStringLiteral("imageDir"), frame ? frame->getParameters(QStringLiteral("imageDir")).toString() : QString());
+    m_map.insert(QStringLiteral("fontSize"), frame ? frame->getParameters(QStringLiteral("frameFontHeight")).toInt() : 0);
+    m_pTitle->init(m_map);
+
+    // A second init replaces the content, which the panel's layout owns.
+    if (m_pLocalImageResourceWidget) {
+        setContentPanel(nullptr);
+        delete m_pLocalImageResourceWidget;
+    }
+    m_pLocalImageResourceWidget = new ZBLocalImageResourceWidget;
+    m_pLocalImageResourceWidget->init(m_map);
+    setContentPanel(m_pLocalImageResourceWidget);
+    connect(m_pLocalImageResourceWidget, &ZBLocalImageResourceWidget::sigSendEventToApp, this,
+            &ZBLocalImageResourcePanel::sltLocalImageResourceWidgetPath);
+}
+
+void ZBLocalImageResourcePanel::sltLocalImageResourceWidgetPath(QString path)
+{
+    qCDebug(lcPanelForge) << "sltLocalImageResourceWidgetPath: " << path;
+    const QJsonObject request{{QStringLiteral("fun"), QStringLiteral("directCreate")},
+                              {QStringLiteral("saveType"), QStringLiteral("local")},
+                              {QStringLiteral("MultiMediaFile"), path},
+                              {QStringLiteral("relativePath"), QString()}};
+    IZBModuleManager *modules = m_pIApp ? m_pIApp->getModuleManager() : nullptr;
+    if (modules) {
+        if (path.endsWith(QLatin1String(".swf"), Qt::CaseInsensitive)) {
+            modules->executeAction(QStringLiteral("ID_RESOURCE_SYSTEM_MATERIAL"), {{QStringLiteral("path"), path}});
+        } else {
+            IZBPrimitiveItem *item = nullptr;
+            modules->createItem(QStringLiteral("ID_ITEM_IMAGEBOX"), request, &item);
+        }
+    }
+    if (!m_bNailed)
+        hide();
+}
+
+void ZBLocalImageResourcePanel::paintEvent(QPaintEvent *event)
+{
+    PanelForge::paintStyleSheet(this);
+    QWidget::paintEvent(event);
+}

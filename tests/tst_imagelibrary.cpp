@@ -1,0 +1,550 @@
+#include "exampleapplication.h"
+#include "exampleitem.h"
+#include "exampleslide.h"
+#include "localresourcewidget/thumbnailloader.h"
+#include "localresourcewidget/zbcustomtoolbuttonforqml.h"
+#include "localresourcewidget/zbdirview.h"
+#include "localresourcewidget/zbfilemodel.h"
+#include "localresourcewidget/zbgridpanel.h"
+#include "localresourcewidget/zblocalimageresourcepanel.h"
+#include "localresourcewidget/zblocalinmageresourcewidget.h"
+#include "localresourcewidget/zbscrollarea.h"
+#include "localresourcewidget/zbscrollbar.h"
+#include "localresourcewidget/zbscrolledwidget.h"
+#include "localresourcewidget/zbtablewidgetfullgrid.h"
+#include "localresourcewidget/zbtreewidget.h"
+
+#include "common/zbpaneltitle.h"
+#include "quietmessages.h"
+#include "resourcefixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+bool makeFolder(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+// A picture header that names `side` x `side` pixels, with no pixels
+// behind it: enough for a size check, nothing to decode.
+bool writeHugeHeader(const QString &path, int side)
+{
+    const QByteArray bytes = QStringLiteral("P6\n%1 %1\n255\n").arg(side).toLatin1();
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList cellNames(const QList<ZBItemInfo> &infos, const QString &root)
+{
+    QStringList names;
+    for (const ZBItemInfo &info : infos)
+        names << QDir(root).relativeFilePath(info.path);
+    return names;
+}
+
+// Waits until the model has listed `path`.
+bool waitForListing(ZBFileModel *model, const QString &path)
+{
+    QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+    const QModelIndex index = model->index(path);
+    if (model->canFetchMore(index))
+        model->fetchMore(index);
+    return QTest::qWaitFor([&]() {
+        for (const QList<QVariant> &args : qAsConst(loaded)) {
+            if (QDir(args.at(0).toString()) == QDir(path))
+                return true;
+        }
+        return model->rowCount(index) > 0;
+    }, 5000);
+}
+
+ZBCustomToolButtonForQML *cellButton(ZBGridPanel *grid, int index)
+{
+    return qobject_cast<ZBCustomToolButtonForQML *>(grid->grid()->cells().value(index));
+}
+
+} // namespace
+
+// The image library: its folder tree, its picture grid and the panel that
+// inserts a clicked picture.
+class TestImageLibrary : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void modelShowsFoldersOnly_data();
+    void modelShowsFoldersOnly();
+    void folderClick_data();
+    void folderClick();
+    void headerAndSelectionAndUnknownPaths();
+
+    void cellsFollowTheFolderTree();
+    void oversizedPictureGetsNoCell();
+    void folderLinkCycleEnds();
+    void rebuildsOnlyForANewFolder();
+    void rebuildScrollsToTopLeft();
+    void pendingThumbnailsAreDropped();
+
+    void panelTakesFrameSettings();
+    void cellClickInserts_data();
+    void cellClickInserts();
+    void deactivationHidesUnpinned();
+    void folderThenPictureReachesCanvas();
+
+private:
+    // root/{a.PNG, b.txt, c.swf, x.jpg (damaged), d/e.jpg}
+    QString makeLibraryFolder(const QString &root) const;
+    ZBLocalImageResourcePanel *makePanel(const QString &library);
+
+    std::unique_ptr<ResourceFixture> m_fixture;
+    std::unique_ptr<ExampleApplication> m_app;
+    QList<QWidget *> m_widgets;
+};
+
+void TestImageLibrary::initTestCase()
+{
+    quietPlatformMessages();
+}
+
+void TestImageLibrary::init()
+{
+    m_fixture = std::make_unique<ResourceFixture>();
+    QVERIFY(m_fixture->isValid());
+    m_app = std::make_unique<ExampleApplication>();
+    m_fixture->pointFrameAt(m_app->frame());
+    m_fixture->addImage(QStringLiteral("64_64"), QStringLiteral("ID_ZB_FILE_FLASH"), QSize(64, 64));
+    m_fixture->addImage(QStringLiteral("qml"), QStringLiteral("ID_CUSTOM_NAIL"), QSize(20, 20));
+}
+
+void TestImageLibrary::cleanup()
+{
+    qDeleteAll(m_widgets);
+    m_widgets.clear();
+    m_app.reset();
+    m_fixture.reset();
+}
+
+QString TestImageLibrary::makeLibraryFolder(const QString &root) const
+{
+    ResourceFixture::writePng(root + QStringLiteral("/a.PNG"), QSize(300, 200), Qt::red);
+    QFile text(root + QStringLiteral("/b.txt"));
+    if (text.open(QIODevice::WriteOnly))
+        text.write("notes");
+    text.close();
+    ResourceFixture::writeSwf(root + QStringLiteral("/c.swf"));
+    ResourceFixture::writeDamagedPicture(root + QStringLiteral("/x.jpg"));
+    ResourceFixture::writeJpeg(root + QStringLiteral("/d/e.jpg"), QSize(40, 40), Qt::blue);
+    return root;
+}
+
+ZBLocalImageResourcePanel *TestImageLibrary::makePanel(const QString &library)
+{
+    auto *panel = new ZBLocalImageResourcePanel;
+    m_widgets << panel;
+    panel->resize(760, 520);
+    panel->setIZBApplication(m_app.get());
+    panel->init({{QStringLiteral("imageLib"), library}});
+    return panel;
+}
+
+void TestImageLibrary::modelShowsFoldersOnly_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("children");
+    QTest::newRow("pictures only") << "pictures" << false;
+    QTest::newRow("with a subfolder") << "nested" << true;
+    QTest::newRow("a file") << "nested/top.png" << false;
+}
+
+void TestImageLibrary::modelShowsFoldersOnly()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, children);
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    ResourceFixture::writePng(root + QStringLiteral("/pictures/p.png"), QSize(8, 8), Qt::red);
+    ResourceFixture::writePng(root + QStringLiteral("/nested/top.png"), QSize(8, 8), Qt::red);
+    QVERIFY(makeFolder(root + QStringLiteral("/nested/inner")));
+
+    ZBTreeWidget tree;
+    tree.init();
+    tree.setRootPath(root);
+    ZBFileModel *model = tree.fileModel();
+    QVERIFY(waitForListing(model, root));
+    const QModelIndex index = model->index(root + QLatin1Char('/') + entry);
+    QVERIFY(index.isValid());
+    QCOMPARE(model->hasChildren(index), children);
+    QCOMPARE(model->columnCount(index.parent()), 1);
+    QVERIFY(model->data(index, Qt::DecorationRole).value<QPixmap>().isNull());
+    QCOMPARE(model->data(index, Qt::DisplayRole).toString(), QFileInfo(entry).fileName());
+}
+
+void TestImageLibrary::folderClick_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QStringList>("expanded");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("pictures only") << "pictures" << QStringList() << "pictures";
+    QTest::newRow("empty") << "empty" << QStringList() << "empty";
+    QTest::newRow("folders only, expanded") << "outer" << QStringList{"outer"} << "outer/first";
+    QTest::newRow("folders only, collapsed") << "outer" << QStringList() << "";
+    QTest::newRow("through expanded first children") << "deep" << QStringList{"deep", "deep/mid"} << "deep/mid/leaf";
+    QTest::newRow("first child collapsed, folders only") << "deep" << QStringList{"deep"} << "";
+}
+
+void TestImageLibrary::folderClick()
+{
+    QFETCH(QString, clicked);
+    QFETCH(QStringList, expanded);
+    QFETCH(QString, reported);
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    ResourceFixture::writePng(root + QStringLiteral("/pictures/p.png"), QSize(8, 8), Qt::red);
+    QVERIFY(makeFolder(root + QStringLiteral("/empty")));
+    ResourceFixture::writePng(root + QStringLiteral("/outer/first/p.png"), QSize(8, 8), Qt::red);
+    ResourceFixture::writePng(root + QStringLiteral("/outer/second/p.png"), QSize(8, 8), Qt::red);
+    ResourceFixture::writePng(root + QStringLiteral("/deep/mid/leaf/p.png"), QSize(8, 8), Qt::red);
+
+    ZBTreeWidget tree;
+    tree.init();
+    tree.setRootPath(root);
+    tree.setFilter(QDir::Dirs | QDir::NoDotAndDotDot);
+    tree.setRootIndex(root);
+    ZBFileModel *model = tree.fileModel();
+    QVERIFY(waitForListing(model, root));
+    for (const QString &folder : expanded) {
+        const QString path = root + QLatin1Char('/') + folder;
+        tree.dirView()->expand(model->index(path));
+        QVERIFY(waitForListing(model, path));
+    }
+    QSignalSpy spy(&tree, &ZBTreeWidget::sigDirPathChanged);
+    const QModelIndex index = model->index(root + QLatin1Char('/') + clicked);
+    tree.dirView()->sltExpandFolder(index);
+    if (reported.isEmpty()) {
+        QCOMPARE(spy.count(), 0);
+        return;
+    }
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), root + QLatin1Char('/') + reported);
+    QCOMPARE(model->filePath(tree.dirView()->currentIndex()), root + QLatin1Char('/') + reported);
+}
+
+void TestImageLibrary::headerAndSelectionAndUnknownPaths()
+{
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    ResourceFixture::writePng(root + QStringLiteral("/pictures/p.png"), QSize(8, 8), Qt::red);
+    ZBTreeWidget tree;
+    tree.init();
+    tree.setRootPath(root);
+    tree.setRootIndex(root);
+    QVERIFY(waitForListing(tree.fileModel(), root));
+
+    tree.setHeaderHidden(false);
+    QVERIFY(tree.dirView()->isHeaderHidden());
+
+    tree.setCurrentIndex(root + QStringLiteral("/pictures"));
+    QVERIFY(tree.dirView()->currentIndex().isValid());
+    tree.dirView()->selectionModel()->select(tree.dirView()->currentIndex(), QItemSelectionModel::Select);
+    tree.dirView()->sltClearSelectedIndex();
+    QVERIFY(!tree.dirView()->currentIndex().isValid());
+    QVERIFY(tree.dirView()->selectionModel()->selectedIndexes().isEmpty());
+
+    // An unknown folder: the top level is shown and nothing is current.
+    tree.setCurrentIndex(root + QStringLiteral("/pictures"));
+    tree.setRootIndex(root + QStringLiteral("/missing"));
+    tree.setCurrentIndex(root + QStringLiteral("/missing"));
+    QVERIFY(!tree.dirView()->rootIndex().isValid());
+    QVERIFY(!tree.dirView()->currentIndex().isValid());
+
+    // Neither an invalid index nor a view without model reports anything.
+    QSignalSpy spy(&tree, &ZBTreeWidget::sigDirPathChanged);
+    tree.dirView()->sltExpandFolder(QModelIndex());
+    ZBDirView bare;
+    bare.sltExpandFolder(tree.fileModel()->index(root));
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestImageLibrary::cellsFollowTheFolderTree()
+{
+    const QString root = makeLibraryFolder(m_fixture->root() + QStringLiteral("/lib"));
+    ZBGridPanel grid(nullptr, 4, 4);
+    grid.resize(500, 400);
+    grid.init({{QStringLiteral("imageDir"), m_fixture->imageDir()}});
+    grid.sltDirPathChanged(root);
+
+    const QList<ZBItemInfo> infos = grid.itemInfos();
+    QCOMPARE(cellNames(infos, root), (QStringList{"a.PNG", "c.swf", "d/e.jpg"}));
+    QCOMPARE(infos.at(0).name, QString());
+    QCOMPARE(infos.at(1).name, QStringLiteral("c.swf"));
+    QVERIFY(!infos.at(1).icon.isNull());
+    QCOMPARE(grid.grid()->cells().size(), 3);
+    QCOMPARE(cellButton(&grid, 1)->text(), QStringLiteral("c.swf"));
+    QCOMPARE(cellButton(&grid, 0)->text(), QString());
+
+    // The pictures' thumbnails arrive, fitted into the icon, not enlarged.
+    grid.thumbnailLoader()->waitForDone();
+    QCOMPARE(grid.thumbnailLoader()->decodedCount(), 2);
+    const QIcon picture = cellButton(&grid, 0)->icon();
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.availableSizes().value(0), QSize(110, 73));
+    QCOMPARE(cellButton(&grid, 2)->icon().availableSizes().value(0), QSize(40, 40));
+
+    // Shown again, the folder's thumbnails come from the cache.
+    grid.sltDirPathChanged(root + QStringLiteral("/d"));
+    grid.sltDirPathChanged(root);
+    grid.thumbnailLoader()->waitForDone();
+    QCOMPARE(grid.thumbnailLoader()->decodedCount(), 0);
+    QVERIFY(!cellButton(&grid, 2)->icon().isNull());
+}
+
+void TestImageLibrary::oversizedPictureGetsNoCell()
+{
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    ResourceFixture::writePng(root + QStringLiteral("/small.png"), QSize(8, 8), Qt::red);
+    QVERIFY(makeFolder(root));
+    QVERIFY(writeHugeHeader(root + QStringLiteral("/huge.bmp"), 20000));
+    QVERIFY(writeHugeHeader(root + QStringLiteral("/fits.bmp"), 10000));
+    QCOMPARE(QImageReader(root + QStringLiteral("/huge.bmp")).size(), QSize(20000, 20000));
+
+    ZBGridPanel grid(nullptr, 4, 4);
+    grid.init(QVariantMap());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("too large.*huge\\.bmp")));
+    grid.sltDirPathChanged(root);
+    QCOMPARE(cellNames(grid.itemInfos(), root), (QStringList{"fits.bmp", "small.png"}));
+    grid.thumbnailLoader()->waitForDone();
+}
+
+void TestImageLibrary::folderLinkCycleEnds()
+{
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    ResourceFixture::writePng(root + QStringLiteral("/a.png"), QSize(8, 8), Qt::red);
+    ResourceFixture::writePng(root + QStringLiteral("/sub/b.png"), QSize(8, 8), Qt::red);
+    QVERIFY(QFile::link(root, root + QStringLiteral("/sub/back")));
+
+    ZBGridPanel grid(nullptr, 4, 4);
+    grid.init(QVariantMap());
+    grid.sltDirPathChanged(root);
+    QCOMPARE(cellNames(grid.itemInfos(), root), (QStringList{"a.png", "sub/b.png"}));
+    grid.thumbnailLoader()->waitForDone();
+}
+
+void TestImageLibrary::rebuildsOnlyForANewFolder()
+{
+    const QString root = makeLibraryFolder(m_fixture->root() + QStringLiteral("/lib"));
+    ZBGridPanel grid(nullptr, 4, 4);
+    grid.init(QVariantMap());
+    grid.sltDirPathChanged(root);
+    const QList<QWidget *> first = grid.grid()->cells();
+    QCOMPARE(first.size(), 3);
+
+    grid.sltDirPathChanged(root);
+    QCOMPARE(grid.grid()->cells(), first);
+    grid.sltDirPathChanged(QStringLiteral("/"));
+    QCOMPARE(grid.grid()->cells(), first);
+    QCOMPARE(grid.dirPath(), root);
+
+    grid.sltDirPathChanged(root + QStringLiteral("/d"));
+    QCOMPARE(grid.grid()->cells().size(), 1);
+    QVERIFY(grid.grid()->cells() != first);
+    grid.thumbnailLoader()->waitForDone();
+}
+
+void TestImageLibrary::rebuildScrollsToTopLeft()
+{
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    for (int i = 0; i < 40; ++i)
+        ResourceFixture::writePng(root + QStringLiteral("/many/p%1.png").arg(i, 2, 10, QLatin1Char('0')), QSize(8, 8), Qt::red);
+    ResourceFixture::writePng(root + QStringLiteral("/other/q.png"), QSize(8, 8), Qt::red);
+    for (int i = 0; i < 40; ++i)
+        ResourceFixture::writePng(root + QStringLiteral("/more/p%1.png").arg(i), QSize(8, 8), Qt::red);
+
+    ZBGridPanel grid(nullptr, 4, 4);
+    grid.resize(520, 300);
+    grid.init(QVariantMap());
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.sltDirPathChanged(root + QStringLiteral("/many"));
+    auto *inner = grid.scrollArea()->scrolledWidget()->findChild<QScrollArea *>();
+    QVERIFY(inner);
+    QVERIFY(inner->verticalScrollBar()->maximum() > 0);
+    inner->verticalScrollBar()->setValue(inner->verticalScrollBar()->maximum());
+    QVERIFY(inner->verticalScrollBar()->value() > 0);
+
+    grid.sltDirPathChanged(root + QStringLiteral("/more"));
+    QCOMPARE(grid.scrollArea()->verticalBar()->value(), 0);
+    QCOMPARE(grid.scrollArea()->horizontalBar()->value(), 0);
+    QCOMPARE(inner->verticalScrollBar()->value(), 0);
+    QCOMPARE(inner->horizontalScrollBar()->value(), 0);
+    grid.thumbnailLoader()->waitForDone();
+}
+
+void TestImageLibrary::pendingThumbnailsAreDropped()
+{
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    QStringList paths;
+    for (int i = 0; i < 30; ++i) {
+        paths << root + QStringLiteral("/p%1.jpg").arg(i);
+        ResourceFixture::writeJpeg(paths.last(), QSize(600, 400), Qt::green);
+    }
+    {
+        ThumbnailLoader loader;
+        QSignalSpy ready(&loader, &ThumbnailLoader::thumbnailReady);
+        loader.request(paths, QSize(110, 100));
+        loader.cancel();
+        loader.waitForDone();
+        QCOMPARE(ready.count(), 0);
+
+        // A new request replaces the last one: only its results arrive.
+        loader.request(paths, QSize(110, 100));
+        loader.request(paths.mid(0, 2), QSize(50, 50));
+        loader.waitForDone();
+        QCOMPARE(ready.count(), 2);
+        QCOMPARE(ready.at(0).at(1).value<QPixmap>().size(), QSize(50, 33));
+    }
+
+    // A grid deleted with decodes pending goes without them.
+    auto *grid = new ZBGridPanel(nullptr, 4, 4);
+    grid->init(QVariantMap());
+    grid->sltDirPathChanged(root);
+    delete grid;
+    QCoreApplication::processEvents();
+}
+
+void TestImageLibrary::panelTakesFrameSettings()
+{
+    const QString root = makeLibraryFolder(m_fixture->root() + QStringLiteral("/lib"));
+    m_app->frame()->setParameters(QStringLiteral("frameFontHeight"), 14);
+    ZBLocalImageResourcePanel *panel = makePanel(root);
+
+    QVERIFY(panel->windowFlags().testFlag(Qt::Tool));
+    QVERIFY(panel->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // The title bar got the panel's map: its nail shows the frame's icon.
+    ZBPanelTitle *title = panel->findChild<ZBPanelTitle *>();
+    QVERIFY(title);
+    QVERIFY(!title->nailButton()->icon().isNull());
+
+    ZBTreeWidget *tree = panel->contentWidget()->treeWidget();
+    const QString sheet = tree->dirView()->styleSheet();
+    QVERIFY(sheet.contains(QStringLiteral("image: url(%1qml/ID_CUSTOM_DOWN.png)").arg(m_fixture->imageDir())));
+    QVERIFY(sheet.contains(QStringLiteral("image: url(%1qml/ID_CUSTOM_RIGHT.png)").arg(m_fixture->imageDir())));
+    QVERIFY(sheet.contains(QStringLiteral("font-size: 14px")));
+    QVERIFY(sheet.contains(QStringLiteral("height: 24px")));
+    QCOMPARE(tree->objectName(), QStringLiteral("systemTreeWidget"));
+    QCOMPARE(tree->width(), 204);
+    QCOMPARE(tree->fileModel()->filePath(tree->dirView()->rootIndex()), root);
+    QCOMPARE(tree->fileModel()->filePath(tree->dirView()->currentIndex()), root);
+    QVERIFY(panel->contentWidget()->gridPanel()->itemInfos().isEmpty());
+}
+
+void TestImageLibrary::cellClickInserts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("pinned");
+    QTest::newRow("picture, unpinned") << "a.PNG" << false;
+    QTest::newRow("picture, pinned") << "a.PNG" << true;
+    QTest::newRow("flash in capitals, unpinned") << "C.SWF" << false;
+    QTest::newRow("flash, pinned") << "c.swf" << true;
+}
+
+void TestImageLibrary::cellClickInserts()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, pinned);
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    ResourceFixture::writePng(root + QStringLiteral("/a.PNG"), QSize(30, 20), Qt::red);
+    ResourceFixture::writeSwf(root + QStringLiteral("/C.SWF"));
+    ResourceFixture::writeSwf(root + QStringLiteral("/c.swf"));
+    const QString path = root + QLatin1Char('/') + file;
+
+    ZBLocalImageResourcePanel *panel = makePanel(root);
+    panel->show();
+    if (pinned)
+        panel->findChild<ZBPanelTitle *>()->nailButton()->click();
+    ZBGridPanel *grid = panel->contentWidget()->gridPanel();
+    grid->sltDirPathChanged(root);
+    int cell = -1;
+    for (int i = 0; i < grid->itemInfos().size(); ++i) {
+        if (grid->itemInfos().at(i).path == path)
+            cell = i;
+    }
+    QVERIFY(cell >= 0);
+    m_app->moduleManager()->clear();
+    cellButton(grid, cell)->click();
+
+    const QVector<RecordedCall> calls = m_app->moduleManager()->calls();
+    QCOMPARE(calls.size(), 1);
+    if (file.endsWith(QLatin1String("PNG"))) {
+        QCOMPARE(calls.at(0).name, QStringLiteral("createItem"));
+        QCOMPARE(calls.at(0).params.value(QStringLiteral("itemType")).toString(), QStringLiteral("ID_ITEM_IMAGEBOX"));
+        const QJsonObject expected{{QStringLiteral("fun"), QStringLiteral("directCreate")},
+                                   {QStringLiteral("saveType"), QStringLiteral("local")},
+                                   {QStringLiteral("MultiMediaFile"), path},
+                                   {QStringLiteral("relativePath"), QString()}};
+        QCOMPARE(QJsonObject::fromVariantMap(calls.at(0).params.value(QStringLiteral("request")).toMap()), expected);
+    } else {
+        QCOMPARE(calls.at(0).name, QStringLiteral("executeAction"));
+        QCOMPARE(calls.at(0).params.value(QStringLiteral("action")).toString(), QStringLiteral("ID_RESOURCE_SYSTEM_MATERIAL"));
+        QCOMPARE(calls.at(0).params.value(QStringLiteral("parameters")).toMap(), (QVariantMap{{QStringLiteral("path"), path}}));
+    }
+    QCOMPARE(panel->isVisible(), pinned);
+    grid->thumbnailLoader()->waitForDone();
+}
+
+void TestImageLibrary::deactivationHidesUnpinned()
+{
+    const QString root = makeLibraryFolder(m_fixture->root() + QStringLiteral("/lib"));
+    ZBLocalImageResourcePanel *panel = makePanel(root);
+    ZBPanelTitle *title = panel->findChild<ZBPanelTitle *>();
+    panel->show();
+    title->nailButton()->click();
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(title, &deactivate);
+    QVERIFY(panel->isVisible());
+    title->nailButton()->click();
+    QCoreApplication::sendEvent(title, &deactivate);
+    QVERIFY(!panel->isVisible());
+}
+
+void TestImageLibrary::folderThenPictureReachesCanvas()
+{
+    const QString root = makeLibraryFolder(m_fixture->root() + QStringLiteral("/lib"));
+    ZBLocalImageResourcePanel *panel = makePanel(root);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    ZBTreeWidget *tree = panel->contentWidget()->treeWidget();
+    QVERIFY(waitForListing(tree->fileModel(), root));
+
+    ZBDirView *view = tree->dirView();
+    const QModelIndex folder = tree->fileModel()->index(root + QStringLiteral("/d"));
+    QVERIFY(folder.isValid());
+    view->scrollTo(folder);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(folder).center());
+    ZBGridPanel *grid = panel->contentWidget()->gridPanel();
+    QCOMPARE(grid->dirPath(), root + QStringLiteral("/d"));
+    QCOMPARE(grid->grid()->cells().size(), 1);
+
+    ZBCustomToolButtonForQML *picture = cellButton(grid, 0);
+    QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, picture->rect().center());
+    const QVector<IZBPrimitiveItem *> items = m_app->canvas()->getActiveSlide()->getItems();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.at(0)->getParameters(QStringLiteral("MultiMediaFile")).toString(), root + QStringLiteral("/d/e.jpg"));
+    QCOMPARE(items.at(0)->getParameters(QStringLiteral("Type")).toString(), QStringLiteral("ID_ITEM_IMAGEBOX"));
+    QVERIFY(!panel->isVisible());
+    grid->thumbnailLoader()->waitForDone();
+}
+
+QTEST_MAIN(TestImageLibrary)
+#include "tst_imagelibrary.moc"

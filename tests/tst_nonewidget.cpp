@@ -39,7 +39,6 @@ private Q_SLOTS:
 private:
     ZBNoneWidget *makePage(const QStringList &ids);
     QString index(TreeItem *item) const { return item->data("actionIndex").toString(); }
-    QToolButton *button(ZBNoneWidget *page, const QString &id) const;
 
     std::unique_ptr<AnimationHost> m_host;
     std::unique_ptr<QWidget> m_objectPage;
@@ -87,15 +86,6 @@ ZBNoneWidget *TestNoneWidget::makePage(const QStringList &ids)
     return page;
 }
 
-QToolButton *TestNoneWidget::button(ZBNoneWidget *page, const QString &id) const
-{
-    for (QToolButton *candidate : page->findChildren<QToolButton *>()) {
-        if (candidate->property("ID").toString() == id)
-            return candidate;
-    }
-    return nullptr;
-}
-
 void TestNoneWidget::buttonsAndSharedGroup()
 {
     ZBNoneWidget *none = makePage({kNone});
@@ -105,21 +95,21 @@ void TestNoneWidget::buttonsAndSharedGroup()
     // No layout: the buttons sit at the page's corner at their own size.
     QVERIFY(!none->layout());
     QCOMPARE(none->findChild<ZBToolbarButtonPanel *>()->pos(), QPoint(0, 0));
-    QCOMPARE(button(none, kNone)->toolTip(), kNone);
+    QCOMPARE(idButton(none, kNone)->toolTip(), kNone);
 
     QVariantMap records;
     none->setCurrectState({"0o1"}, records);
-    QVERIFY(button(none, kNone)->isChecked());
+    QVERIFY(idButton(none, kNone)->isChecked());
     multi->setCurrectState({"0o1"}, records);
-    QVERIFY(button(multi, kMulti)->isChecked());
-    QVERIFY(!button(none, kNone)->isChecked());
+    QVERIFY(idButton(multi, kMulti)->isChecked());
+    QVERIFY(!idButton(none, kNone)->isChecked());
 
     // An identifier the page has no button for checks nothing.
     none->setUIStatus("ID_OBJANIMATION_ENTER_FADE");
-    QVERIFY(button(multi, kMulti)->isChecked());
+    QVERIFY(idButton(multi, kMulti)->isChecked());
     none->setUIStatus(kNone);
-    QVERIFY(button(none, kNone)->isChecked());
-    QVERIFY(!button(multi, kMulti)->isChecked());
+    QVERIFY(idButton(none, kNone)->isChecked());
+    QVERIFY(!idButton(multi, kMulti)->isChecked());
 }
 
 void TestNoneWidget::pageWithoutButtons()
@@ -153,7 +143,7 @@ void TestNoneWidget::nonePageRemovesTheGivenAnimations()
     const QVariantList expected{QVariantList{"command", kDelete, QVariantMap{{"ID_OBJANIMATION_ITEM_DELETE", QStringList{index(first)}}}},
                                 QVariantList{"sigCurStrID", kNone, QStringList{index(first)}, QStringList{"0o1", "0o2"}}};
     QCOMPARE(m_signals, expected);
-    QVERIFY(button(page, kNone)->isChecked());
+    QVERIFY(idButton(page, kNone)->isChecked());
 
     // The list is kept: a second press reports the same removal again,
     // though the model has nothing left to remove.
@@ -197,7 +187,7 @@ void TestNoneWidget::multiPageRemovesEveryValidAnimation()
     removed.sort();
     QCOMPARE(m_signals, (QVariantList{QVariantList{"command", kDelete, QVariantMap{{"ID_OBJANIMATION_ITEM_DELETE", removed}}},
                                       QVariantList{"sigNoneCoverface", QStringList{"0o1", "0o2"}, records}}));
-    QVERIFY(button(page, kNone)->isChecked());
+    QVERIFY(idButton(page, kNone)->isChecked());
 }
 
 void TestNoneWidget::multiButtonOnlyMarks()

@@ -42,16 +42,8 @@ QStringList buttonIds(QWidget *page)
     return ids;
 }
 
-QToolButton *idButton(QWidget *page, const QString &id)
-{
-    for (QToolButton *button : page->findChildren<QToolButton *>()) {
-        if (button->property("ID").toString() == id)
-            return button;
-    }
-    return nullptr;
 }
 
-}
 
 class TestSetObjWidget : public QObject
 {
@@ -287,9 +279,9 @@ void TestSetObjWidget::sectionPerSelection()
 
 void TestSetObjWidget::singleMatchKeepsOnlyItsRecord()
 {
-    TreeItem *first = m_host->insertRecord("0o1", "ID_OBJANIMATION_OUT_FADE", "1");
+    m_host->insertRecord("0o1", "ID_OBJANIMATION_OUT_FADE", "1");
     TreeItem *second = m_host->insertRecord("0o1", "ID_OBJANIMATION_ENTER_ZOOM", "4");
-    TreeItem *third = m_host->insertRecord("0o1", "ID_OBJANIMATION_OUT_ZOOM", "1");
+    m_host->insertRecord("0o1", "ID_OBJANIMATION_OUT_ZOOM", "1");
     makePage();
     m_page->slotCurSelectAmiantion({{"0o1", QStringList{index(second)}}});
     QCOMPARE(toolBox()->currentIndex(), 1);
@@ -301,8 +293,6 @@ void TestSetObjWidget::singleMatchKeepsOnlyItsRecord()
     m_page->setAnimationface({"0o1"}, records);
     QCOMPARE(records.keys(), QStringList{index(second)});
     QCOMPARE(records.value(index(second)).toMap().value("interactiveType").toString(), QStringLiteral("ID_OBJANIMATION_ENTER_ZOOM"));
-    Q_UNUSED(first)
-    Q_UNUSED(third)
 }
 
 void TestSetObjWidget::motionPathKeepsTheSection()

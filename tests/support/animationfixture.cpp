@@ -32,13 +32,19 @@ TreeItem *AnimationHost::insertRecord(const QString &objId, const QString &effec
     return item;
 }
 
-bool clickIdButton(QWidget *page, const QString &id)
+QToolButton *idButton(QWidget *page, const QString &id)
 {
     for (QToolButton *button : page->findChildren<QToolButton *>()) {
-        if (button->property("ID").toString() == id) {
-            button->click();
-            return true;
-        }
+        if (button->property("ID").toString() == id)
+            return button;
     }
-    return false;
+    return nullptr;
+}
+
+bool clickIdButton(QWidget *page, const QString &id)
+{
+    QToolButton *button = idButton(page, id);
+    if (button)
+        button->click();
+    return button;
 }

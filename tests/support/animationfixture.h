@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+class QToolButton;
 class QWidget;
 class TreeItem;
 class TreeModel;
@@ -33,7 +34,9 @@ private:
     ExampleApplication m_app;
 };
 
-// Clicks the tool button of `page` whose "ID" is `id`; false when none.
+// The tool button of `page` whose "ID" is `id`; null when none.
+QToolButton *idButton(QWidget *page, const QString &id);
+// Clicks that button; false when there is none.
 bool clickIdButton(QWidget *page, const QString &id);
 
 #endif

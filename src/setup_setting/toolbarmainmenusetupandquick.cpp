@@ -8,6 +8,7 @@
 #include "setup_setting/setupcombobox.h"
 #include "setup_setting/setupcolorpopup.h"
 #include "setup_setting/setuplinepopup.h"
+#include "setup_setting/setuppagewriter.h"
 #include "setup_setting/setupstyles.h"
 #include "setup_setting/setuptoollists.h"
 #include "setup_setting/toolbarslideratio.h"
@@ -285,25 +286,17 @@ void MainMenuSetupAndQuick::stateColorUpdate(QString color)
 
 void MainMenuSetupAndQuick::lineCycleChanges(QString name)
 {
-    const int width = SetupLinePopup::widthOf(name);
-    m_pBasicPage->linePopup()->markWidth(width);
-    if (width > 0)
-        m_settings.writeLineWidth(width);
+    writer().lineChosen(name);
 }
 
 void MainMenuSetupAndQuick::on_checkBox_clicked()
 {
-    const auto *box = qobject_cast<QCheckBox *>(sender());
-    if (!box || box->property("ID").toString() != QLatin1String("ID_SYSTEM_SETUP_OPENDELETE"))
-        return;
-    m_settings.writeFlag(QStringLiteral("frameOpenGesture"), m_pBasicPage->deleteGestureBox()->isChecked());
+    writer().deleteGestureClicked(sender());
 }
 
 void MainMenuSetupAndQuick::on_checkBox_AutoSave_clicked()
 {
-    const bool on = m_pBasicPage->autoSaveBox()->isChecked();
-    m_settings.writeSwitch(QStringLiteral("frameAutoSave"), on);
-    setAutoSaveEnabled(on);
+    writer().autoSaveClicked();
 }
 
 void MainMenuSetupAndQuick::setAutoSaveEnabled(bool on)
@@ -325,16 +318,16 @@ void MainMenuSetupAndQuick::setCurtainEnabled(bool on)
 
 void MainMenuSetupAndQuick::on_checkBox_ShowPageNumber_clicked()
 {
-    m_settings.writeSwitch(QStringLiteral("frameShowPageNumber"), m_pBasicPage->pageNumberBox()->isChecked());
+    writer().pageNumberClicked();
 }
 
 void MainMenuSetupAndQuick::LanguagueBoxSelect(int index)
 {
-    if (index < 0 || index >= m_listLanguageCode.size())
+    const QString code = writer().languageChosen(m_listLanguageCode, index);
+    if (code.isEmpty())
         return;
-    m_strLanguage = m_listLanguageCode.at(index);
+    m_strLanguage = code;
     qCDebug(lcPanelForge) << "LanguagueBoxSelect: " << m_strLanguage;
-    m_settings.writeText(QStringLiteral("frameLanguage"), m_strLanguage);
 }
 
 void MainMenuSetupAndQuick::PageBoxSelect(const QString &arg1)
@@ -359,12 +352,12 @@ void MainMenuSetupAndQuick::FontBoxSelect(const QString &arg1)
 void MainMenuSetupAndQuick::FontSizeBoxSelect(const QString &arg1)
 {
     // The box is editable: a typed text that is no size is not written.
-    m_settings.writeNumber(QStringLiteral("frameFontSize"), arg1, 1, 200);
+    writer().fontSizeChosen(arg1);
 }
 
 void MainMenuSetupAndQuick::AutoSaveBoxSelect(const QString &arg1)
 {
-    m_settings.writeNumber(QStringLiteral("frameAutoSaveTime"), arg1, 1, std::numeric_limits<int>::max());
+    writer().minutesChosen(arg1);
 }
 
 void MainMenuSetupAndQuick::SendListcurrentRowChanged(int index)
@@ -426,13 +419,7 @@ void MainMenuSetupAndQuick::stateInitialization(QString state)
     m_pBasicPage->curtainRow()->setStyleSheet(PanelForge::SetupStyle::colorRow(m_strCurtainColor));
     m_pBasicPage->linePopup()->markWidth(m_strLineShape.toInt());
 
-    const QString background = m_settings.text(QStringLiteral("frameSlideBackColor"));
-    for (int n = 0; n < 3; ++n) {
-        if (background == QLatin1String(PanelForge::SetupStyle::backgroundColors[n])) {
-            for (int i = 0; i < 3; ++i)
-                backgroundClicked(i, i == n);
-        }
-    }
+    writer().loadBackground([this](int n, bool checked) { backgroundClicked(n, checked); });
 }
 
 void MainMenuSetupAndQuick::retranslateUi()
@@ -459,4 +446,9 @@ void MainMenuSetupAndQuick::rebuildToolLists()
     m_listToolText = SetupToolLists::translated(m_listToolID);
     m_pToolLists->rebuild(m_listToolID, m_listToolText, kToolCount, m_settings.text(QStringLiteral("ID_SYSTEM_SETUP_K1")),
                           [this](const QString &id) { return toolIconPath(id); });
+}
+
+SetupPageWriter MainMenuSetupAndQuick::writer() const
+{
+    return SetupPageWriter(m_pBasicPage, &m_settings);
 }

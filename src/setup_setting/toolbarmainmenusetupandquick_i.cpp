@@ -8,6 +8,7 @@
 #include "setup_setting/setupcolorpopup.h"
 #include "setup_setting/setupcombobox.h"
 #include "setup_setting/setuplinepopup.h"
+#include "setup_setting/setuppagewriter.h"
 #include "setup_setting/setupstyles.h"
 #include "setup_setting/setuptoollists.h"
 
@@ -304,39 +305,31 @@ void MainMenuSetupAndQuick_I::stateColorUpdate(QString color)
 
 void MainMenuSetupAndQuick_I::lineCycleChanges(QString name)
 {
-    const int width = SetupLinePopup::widthOf(name);
-    m_pBasicPage->linePopup()->markWidth(width);
-    if (width > 0)
-        m_settings.writeLineWidth(width);
+    writer().lineChosen(name);
 }
 
 void MainMenuSetupAndQuick_I::on_checkBox_clicked()
 {
-    const auto *box = qobject_cast<QCheckBox *>(sender());
-    if (!box || box->property("ID").toString() != QLatin1String("ID_SYSTEM_SETUP_OPENDELETE"))
-        return;
-    m_settings.writeFlag(QStringLiteral("frameOpenGesture"), m_pBasicPage->deleteGestureBox()->isChecked());
+    writer().deleteGestureClicked(sender());
 }
 
 void MainMenuSetupAndQuick_I::on_checkBox_AutoSave_clicked()
 {
-    const bool on = m_pBasicPage->autoSaveBox()->isChecked();
-    m_settings.writeSwitch(QStringLiteral("frameAutoSave"), on);
-    m_pBasicPage->setMinutesEnabled(on);
+    writer().autoSaveClicked();
 }
 
 void MainMenuSetupAndQuick_I::on_checkBox_ShowPageNumber_clicked()
 {
-    m_settings.writeSwitch(QStringLiteral("frameShowPageNumber"), m_pBasicPage->pageNumberBox()->isChecked());
+    writer().pageNumberClicked();
 }
 
 void MainMenuSetupAndQuick_I::LanguagueBoxSelect(int index)
 {
-    if (index < 0 || index >= m_listLanguageCode.size())
+    const QString code = writer().languageChosen(m_listLanguageCode, index);
+    if (code.isEmpty())
         return;
-    m_strLanguage = m_listLanguageCode.at(index);
+    m_strLanguage = code;
     qCDebug(lcPanelForge) << "LanguagueBoxSelect: " << m_strLanguage;
-    m_settings.writeText(QStringLiteral("frameLanguage"), m_strLanguage);
 }
 
 void MainMenuSetupAndQuick_I::PageBoxSelect(QString arg1)
@@ -352,12 +345,12 @@ void MainMenuSetupAndQuick_I::FontBoxSelect(QString arg1)
 void MainMenuSetupAndQuick_I::FontSizeBoxSelect(QString arg1)
 {
     // The box is editable: a typed text that is no size is not written.
-    m_settings.writeNumber(QStringLiteral("frameFontSize"), arg1, 1, 200);
+    writer().fontSizeChosen(arg1);
 }
 
 void MainMenuSetupAndQuick_I::AutoSaveBoxSelect(QString arg1)
 {
-    m_settings.writeNumber(QStringLiteral("frameAutoSaveTime"), arg1, 1, std::numeric_limits<int>::max());
+    writer().minutesChosen(arg1);
 }
 
 void MainMenuSetupAndQuick_I::SendListcurrentRowChanged(int index)
@@ -414,13 +407,7 @@ void MainMenuSetupAndQuick_I::stateInitialization(QString state)
     m_pBasicPage->paintRow()->setStyleSheet(PanelForge::SetupStyle::colorRow(m_strPaintColor, radius));
     m_pBasicPage->linePopup()->markWidth(m_strLineShape.toInt());
 
-    const QString background = m_settings.text(QStringLiteral("frameSlideBackColor"));
-    for (int n = 0; n < 3; ++n) {
-        if (background == QLatin1String(PanelForge::SetupStyle::backgroundColors[n])) {
-            for (int i = 0; i < 3; ++i)
-                backgroundClicked(i, i == n);
-        }
-    }
+    writer().loadBackground([this](int n, bool checked) { backgroundClicked(n, checked); });
 }
 
 void MainMenuSetupAndQuick_I::retranslateUi()
@@ -462,4 +449,9 @@ void MainMenuSetupAndQuick_I::mouseReleaseEvent(QMouseEvent *event)
 {
     m_bDragging = false;
     QDialog::mouseReleaseEvent(event);
+}
+
+SetupPageWriter MainMenuSetupAndQuick_I::writer() const
+{
+    return SetupPageWriter(m_pBasicPage, &m_settings);
 }

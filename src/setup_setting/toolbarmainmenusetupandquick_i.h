@@ -19,6 +19,7 @@ class QLabel;
 class QListWidget;
 class QToolButton;
 class SetupBasicPage;
+class SetupPageWriter;
 class SetupToolLists;
 class toolbarPushButton;
 
@@ -81,6 +82,7 @@ private:
     void backgroundClicked(int n, bool checked);
     void rebuildToolLists();
     QString toolIconPath(const QString &id);
+    SetupPageWriter writer() const;
 
     QStringList m_listToolID;
     QStringList m_listToolText;

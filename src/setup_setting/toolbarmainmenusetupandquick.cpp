@@ -22,7 +22,6 @@
 #include <QPixmap>
 #include <QToolButton>
 
-#include <limits>
 
 namespace {
 

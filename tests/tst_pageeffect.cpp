@@ -50,6 +50,7 @@ private Q_SLOTS:
     void previewShowsAndReportsNoEnd();
     void pickWithoutOpenGLWarnsAndStoresNothing();
     void playerClosedDuringMotion();
+    void canvasWithoutWidgetPlaysNothing();
 
 private:
     std::unique_ptr<SettingDockWidget> makeDock(const QString &mode);
@@ -545,6 +546,44 @@ void TestPageEffect::playerClosedDuringMotion()
     turnPage(*dock, 1);
     QVERIFY(dock->transitionPlayback()->player());
     QTRY_COMPARE_WITH_TIMEOUT(slide(1)->getParameters(QStringLiteral("ID_SLIDE_FOLLOW_OBJANIMATION")).toInt(), 1, 2000);
+}
+
+void TestPageEffect::canvasWithoutWidgetPlaysNothing()
+{
+    auto dock = makeDock(QStringLiteral("ID_MODE_TEACHING"));
+    slide(0)->setParameters(QStringLiteral("EffectType"), QStringLiteral("ID_SLIDE_EFFECT_QC"));
+    slide(1)->setParameters(QStringLiteral("EffectType"), QStringLiteral("ID_SLIDE_EFFECT_QC"));
+
+    // The left slide shows nowhere: no picture, so the turn plays nothing.
+    m_app->canvas()->setWidget(nullptr);
+    turnPage(*dock, 1);
+    QVERIFY(dock->pixPreSlide().isNull());
+    QVERIFY(!dock->transitionPlayback()->player());
+    QVERIFY(!slide(1)->getParameters(QStringLiteral("ID_SLIDE_FOLLOW_OBJANIMATION")).isValid());
+
+    // The left slide's picture is held, but the entered slide shows nowhere.
+    m_app->canvas()->setWidget(m_app->canvasWidget());
+    m_app->canvas()->setActiveIndex(0);
+    dock->slotToNextPage(1);
+    dock->sltDeactiveSlide(m_app->canvas(), slide(0));
+    QVERIFY(!dock->pixPreSlide().isNull());
+    m_app->canvas()->setWidget(nullptr);
+    m_app->canvas()->setActiveIndex(1);
+    dock->sltActiveSlide(m_app->canvas(), slide(1));
+    QVERIFY(dock->pixSlide().isNull());
+    QVERIFY(!dock->transitionPlayback()->player());
+
+    // Teaching begins and a pick is made while the dock's canvas shows nowhere.
+    m_zbCanvas->setWidget(nullptr);
+    m_app->canvas()->setActiveIndex(0);
+    dock->slotStateChanged(QStringLiteral("frameMode"), QStringLiteral("ID_MODE_PREPARE"), QStringLiteral("ID_MODE_TEACHING"));
+    QVERIFY(!dock->transitionPlayback()->player());
+    QVERIFY(!slide(0)->getParameters(QStringLiteral("ID_SLIDE_FOLLOW_OBJANIMATION")).isValid());
+    m_app->frame()->setFrameMode(QStringLiteral("ID_MODE_PREPARE"));
+    QVERIFY(dock->sltClickEffect(QStringLiteral("ID_SLIDE_EFFECT_PHDC"), QVariantMap()));
+    QCOMPARE(slide(0)->getParameters(QStringLiteral("EffectType")).toString(), QStringLiteral("ID_SLIDE_EFFECT_PHDC"));
+    QVERIFY(dock->pixSlide().isNull());
+    QVERIFY(!dock->transitionPlayback()->player());
 }
 
 QTEST_MAIN(TestPageEffect)

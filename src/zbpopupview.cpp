@@ -1,5 +1,6 @@
 #include "zbpopupview.h"
 
+#include "common/cancelwarning.h"
 #include "common/framesetting.h"
 #include "common/toolbuttonicons.h"
 #include "host/izbapplication.h"
@@ -19,9 +20,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMatrix>
-#include <QMessageBox>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QToolButton>
@@ -407,18 +406,9 @@ void ZBSubjectView::startDictionary()
 
 void ZBSubjectView::showDictionaryWarning()
 {
-    QMessageBox box;
-    box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    box.setIcon(QMessageBox::Warning);
-    box.setWindowTitle(PanelForge::identifierText(QStringLiteral("ID_ZB_FAIL")));
-    box.setText(PanelForge::identifierText(QStringLiteral("ID_SUBJECTTOOL_FIND_Glossarion_FAIL")));
-    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-    cancel->setText(PanelForge::identifierText(QStringLiteral("ID_ZB_ITEM_CANCEL")));
-    box.setDefaultButton(cancel);
-    if (m_warningRunner)
-        m_warningRunner(box);
-    else
-        box.exec();
+    PanelForge::showCancelWarning(nullptr, PanelForge::identifierText(QStringLiteral("ID_ZB_FAIL")),
+                                  PanelForge::identifierText(QStringLiteral("ID_SUBJECTTOOL_FIND_Glossarion_FAIL")),
+                                  PanelForge::identifierText(QStringLiteral("ID_ZB_ITEM_CANCEL")), m_warningRunner);
 }
 
 void ZBSubjectView::placeItem(const QString &id)

@@ -1,6 +1,7 @@
 #include "pageeffect/slidetransitionplayback.h"
 
 #include "common/activeslide.h"
+#include "common/cancelwarning.h"
 #include "common/framesetting.h"
 #include "host/izbcanvas.h"
 #include "host/izbslide.h"
@@ -10,8 +11,6 @@
 #include "settingdockwidget.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStyle>
 #include <QWidget>
 
@@ -191,12 +190,6 @@ void SlideTransitionPlayback::finish()
 
 void SlideTransitionPlayback::showMessageForOpengl()
 {
-    QMessageBox box(QMessageBox::Warning, QObject::tr("ID_ZB_FILE_OPEN"), QObject::tr("ID_MATH_3D_OpenglVersion"),
-                    QMessageBox::Cancel, m_dock->window(), Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.button(QMessageBox::Cancel)->setText(QObject::tr("ID_ZB_ITEM_CANCEL"));
-    if (m_warningRunner)
-        m_warningRunner(box);
-    else
-        box.exec();
+    PanelForge::showCancelWarning(m_dock->window(), QObject::tr("ID_ZB_FILE_OPEN"), QObject::tr("ID_MATH_3D_OpenglVersion"),
+                                  QObject::tr("ID_ZB_ITEM_CANCEL"), m_warningRunner);
 }

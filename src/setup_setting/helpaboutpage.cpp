@@ -1,5 +1,6 @@
 #include "setup_setting/helpaboutpage.h"
 
+#include "common/cancelwarning.h"
 #include "common/shadowcard.h"
 #include "common/toolbuttonicons.h"
 #include "host/izbapplication.h"
@@ -15,7 +16,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QToolButton>
@@ -269,14 +269,8 @@ void HelpAboutPage::openManual()
 
 void HelpAboutPage::warnMissingManual()
 {
-    QMessageBox box(QMessageBox::Warning, QString(), QObject::tr("ID_WARNINGBOX_HELPFILES"), QMessageBox::Cancel,
-                    m_pParentWidget, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.button(QMessageBox::Cancel)->setText(QObject::tr("ID_ZB_ITEM_CANCEL"));
-    if (m_warningRunner)
-        m_warningRunner(box);
-    else
-        box.exec();
+    PanelForge::showCancelWarning(m_pParentWidget, QString(), QObject::tr("ID_WARNINGBOX_HELPFILES"), QObject::tr("ID_ZB_ITEM_CANCEL"),
+                                  m_warningRunner);
 }
 
 bool HelpAboutPage::eventFilter(QObject *watched, QEvent *event)

@@ -1,3 +1,4 @@
+#include "canvasplaceholder.h"
 #include "demofilemenu.h"
 #include "demoregistry.h"
 #include "demowindow.h"
@@ -9,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QDockWidget>
-#include <QLabel>
 #include <QMatrix>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -90,12 +90,7 @@ private:
     {
         const QRectF box = item->getParameters(QStringLiteral("BoundingBox")).toRectF();
         const QRect placed = options.value(QStringLiteral("combineMatrix")).value<QMatrix>().mapRect(box).toRect();
-        auto *placeholder = new QLabel(item->getParameters(QStringLiteral("Type")).toString(), m_window.centralWidget());
-        placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setFrameShape(QFrame::Box);
-        placeholder->setStyleSheet(QStringLiteral("QLabel{background-color: rgba(58,165,1,40);}"));
-        placeholder->setGeometry(placed);
-        placeholder->show();
+        DemoHost::showCanvasPlaceholder(m_window, item->getParameters(QStringLiteral("Type")).toString(), placed);
         m_window.logCommand(QStringLiteral("canvas addItem"), item->getParameters(QStringLiteral("Type")).toString(),
                             {{QStringLiteral("at"), QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
                                                          .arg(placed.width()).arg(placed.height())}});

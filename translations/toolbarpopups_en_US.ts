@@ -12,10 +12,6 @@
         <translation>My computer</translation>
     </message>
     <message>
-        <source>ID_RESOURCE_SUBJECT_EXPERIMENT</source>
-        <translation>Subject experiments</translation>
-    </message>
-    <message>
         <source>ID_RESOURCE_CLOUD_EDU</source>
         <translation>Cloud classroom</translation>
     </message>

@@ -12,10 +12,6 @@
         <translation>我的电脑</translation>
     </message>
     <message>
-        <source>ID_RESOURCE_SUBJECT_EXPERIMENT</source>
-        <translation>学科实验</translation>
-    </message>
-    <message>
         <source>ID_RESOURCE_CLOUD_EDU</source>
         <translation>云课堂</translation>
     </message>

@@ -95,8 +95,10 @@ void SettingDockWidget::init(const QVariantMap &map)
     _settingWidget->init(map);
 
     qCDebug(lcPanelForge) << "before new SettingDynamicWidget";
-    // Out of the tool box until preparation mode; the dock keeps it meanwhile.
-    m_pDynamicWidget = new SettingDynamicWidget(this);
+    // The page takes no parent of its own; out of the tool box until
+    // preparation mode, the dock keeps it meanwhile.
+    m_pDynamicWidget = new SettingDynamicWidget;
+    m_pDynamicWidget->setParent(this);
     m_pDynamicWidget->setIZBApplication(m_pIApp);
     m_pDynamicWidget->init(map);
     m_pDynamicWidget->hide();

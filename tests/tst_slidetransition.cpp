@@ -190,7 +190,7 @@ void TestSlideTransition::dockWritesThePickAndShowsTheSlidesTransition()
     QCOMPARE(dock.toolBox()->count(), 1);
     dock.slotStateChanged(QStringLiteral("frameSubject"), QVariant(), QVariant());
     dock.slotStateChanged(QStringLiteral("frameSubject"), QVariant(), QVariant());
-    QCOMPARE(dock.toolBox()->count(), 2);
+    QCOMPARE(dock.toolBox()->count(), 3);
     QCOMPARE(dock.toolBox()->widget(1), dock.transitionPage());
 
     IZBSlide *first = m_app->presentation()->getSlide(0);

@@ -3,10 +3,6 @@
 <TS version="2.1" language="en_US">
 <context>
     <name>QObject</name>
-    <message>
-        <source>IDR_SETUP</source>
-        <translation>Settings</translation>
-    </message>
 </context>
 <context>
     <name>MainMenuSetupAndQuick_I</name>

@@ -3,10 +3,6 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name>QObject</name>
-    <message>
-        <source>IDR_SETUP</source>
-        <translation>设置</translation>
-    </message>
 </context>
 <context>
     <name>MainMenuSetupAndQuick_I</name>

@@ -81,7 +81,7 @@ QString SettingDockWidget::frameMode() const
 void SettingDockWidget::init(const QVariantMap &map)
 {
     m_nWidth = map.contains(QStringLiteral("width")) ? map.value(QStringLiteral("width")).toInt() : 260;
-    qCDebug(lcPanelForge) << "SettingDockWidget::init.";
+    qCDebug(lcPanelForge) << "SettingDockWidget::init. bOpengl:" << bOpengl;
     setFixedWidth(m_nWidth);
     m_strBackgroundColor = map.contains(QStringLiteral("BackgroundColor")) ? map.value(QStringLiteral("BackgroundColor")).toString()
                                                                            : QStringLiteral("#f0f0f0");
@@ -242,8 +242,12 @@ bool SettingDockWidget::sltClickEffect(QString strID, QVariantMap param)
 void SettingDockWidget::slotStateChanged(QString type, QVariant temp, QVariant strMode)
 {
     qCDebug(lcPanelForge) << "SettingDockWidget::slotStateChanged" << type << temp << strMode;
-    if (type.contains(QLatin1String("frameClose")) || type == QLatin1String("frameSupportOpgl"))
+    if (type.contains(QLatin1String("frameClose")))
         return;
+    if (type == QLatin1String("frameSupportOpgl")) {
+        bOpengl = strMode.toBool();
+        return;
+    }
     emit signalStateChanged_Setting(type, temp, strMode);
     if (!m_pToolBox)
         return;

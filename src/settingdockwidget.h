@@ -50,6 +50,9 @@ public:
     SettingDynamicWidget *transitionPage() const { return m_pDynamicWidget; }
     ZBObjAnimationWidget *animationPage() const { return m_pObjAnimationWidget; }
     QToolBox *toolBox() const { return m_pToolBox; }
+    // What the host reported last as "frameSupportOpgl"; transitions stay
+    // off until it reports support.
+    bool isOpenGLSupported() const { return bOpengl; }
 
     // The dock constructed last.
     static SettingDockWidget *m_setDockWidget;
@@ -95,6 +98,7 @@ private:
 
     IZBPresentation *m_pPresentation = nullptr;
     IZBSlide *m_pSlide = nullptr;
+    bool bOpengl = false;
     QToolBox *m_pToolBox = nullptr;
     SettingDynamicWidget *m_pDynamicWidget = nullptr;
     SettingBackgroundWidget *_settingWidget = nullptr;

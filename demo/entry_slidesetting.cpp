@@ -52,6 +52,8 @@ public:
             }
             effects.insert(id, indexes);
         }
+        // The list page takes the selection from here when it is rebuilt.
+        slide->setParameters(QStringLiteral("selectedAnimations"), effects);
         m_dock->setCurrectIndex(2, m_selection);
         m_dock->slotEffectsSelected(effects);
     }

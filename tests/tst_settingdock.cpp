@@ -47,6 +47,7 @@ private Q_SLOTS:
     void pagesFollowTheFrameMode();
     void stateChangesRelayed_data();
     void stateChangesRelayed();
+    void openGLSupportFromTheHost();
     void looksFromTheInitMap_data();
     void looksFromTheInitMap();
     void commandsReachTheHost_data();
@@ -170,6 +171,24 @@ void TestSettingDock::stateChangesRelayed()
         QCOMPARE(spy.first(), (QVariantList{key, QVariant(QStringLiteral("before")), QVariant(QStringLiteral("now"))}));
     // A notification that is not relayed changes no pages either.
     QCOMPARE(dock->toolBox()->count(), relayed ? 3 : 1);
+}
+
+void TestSettingDock::openGLSupportFromTheHost()
+{
+    SettingDockWidget *dock = makeDock();
+    // Off until the host has said so.
+    QVERIFY(!dock->isOpenGLSupported());
+    connect(m_host->app()->frame(), &ZBFrame::sigStateChanged, dock, &SettingDockWidget::slotStateChanged);
+    QSignalSpy relayed(dock, &SettingDockWidget::signalStateChanged_Setting);
+    m_host->app()->frame()->reportOpenGLSupport();
+    QVERIFY(dock->isOpenGLSupported());
+    // Only the exact key counts, and neither is relayed nor changes the pages.
+    dock->slotStateChanged(QStringLiteral("frameSupportOpgl2"), true, false);
+    QVERIFY(dock->isOpenGLSupported());
+    m_host->app()->frame()->reportOpenGLSupport(false);
+    QVERIFY(!dock->isOpenGLSupported());
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(relayed.first().first().toString(), QStringLiteral("frameSupportOpgl2"));
 }
 
 void TestSettingDock::looksFromTheInitMap_data()

@@ -37,3 +37,10 @@ void ExampleFrame::setFrameMode(const QString &mode)
     m_strFrameMode = mode;
     emit sigStateChanged(QStringLiteral("frameMode"), previous, mode);
 }
+
+void ExampleFrame::reportOpenGLSupport(bool supported)
+{
+    const QVariant previous = m_openGLSupport;
+    m_openGLSupport = supported;
+    emit sigStateChanged(QStringLiteral("frameSupportOpgl"), previous, supported);
+}

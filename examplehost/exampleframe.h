@@ -22,6 +22,10 @@ public:
     void setMainDirSuffix(const QString &suffix) { m_strMainDirSuffix = suffix; }
     void setTranslationDir(const QString &dir) { m_strTranslator = dir; }
     void setFrameMode(const QString &mode);
+    // Tells the listeners of sigStateChanged whether OpenGL is usable
+    // ("frameSupportOpgl"). This host's scenes draw with the software
+    // backend, so transitions work: it reports support by default.
+    void reportOpenGLSupport(bool supported = true);
     void setFrameUser(const QString &user) { m_strFrameUser = user; }
     // Stands in for a desktop of another width.
     void setDesktopWidth(int width) { applyMetrics(width); }
@@ -36,6 +40,7 @@ Q_SIGNALS:
 
 private:
     QVector<QPair<QString, QVariant>> m_writes;
+    QVariant m_openGLSupport;
 };
 
 #endif

@@ -5,6 +5,8 @@
 #include "host/izbslide.h"
 #include "pageeffect/slidetransitionplayback.h"
 #include "pageeffect/zbeffectwidget.h"
+#include "objanimation/zbobjanimationwidget.h"
+#include "objanimation/zbsetlistwidget.h"
 #include "panelforgelog.h"
 #include "settingbackgroundwidget.h"
 #include "settingdynamicwidget.h"
@@ -27,9 +29,23 @@ const char kScrollBarSheet[] =
     "QScrollBar::sub-line:vertical:hover{height:16px;width:26px;border-image:url(:/Image/sliderimage/scroll_up.png);subcontrol-position:top;}"
     "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background: #d8d8d8;}";
 
+const QString kPrepare = QStringLiteral("ID_MODE_PREPARE");
+const QString kTeaching = QStringLiteral("ID_MODE_TEACHING");
+const char kBanner[] = "==========================================";
+
 QString senderName(const QObject *sender)
 {
     return sender ? sender->objectName() : QString();
+}
+
+// Takes `page` out of `toolBox` when it is there; the dock keeps it.
+void takeOutOfToolBox(QToolBox *toolBox, QWidget *page, QWidget *keeper)
+{
+    const int index = toolBox->indexOf(page);
+    if (index < 0)
+        return;
+    toolBox->removeItem(index);
+    page->setParent(keeper);
 }
 
 }
@@ -69,7 +85,7 @@ QString SettingDockWidget::frameMode() const
 void SettingDockWidget::init(const QVariantMap &map)
 {
     m_nWidth = map.contains(QStringLiteral("width")) ? map.value(QStringLiteral("width")).toInt() : 260;
-    qCDebug(lcPanelForge) << "SettingDockWidget::init.";
+    qCDebug(lcPanelForge) << "SettingDockWidget::init. bOpengl:" << m_pPlayback->openGL();
     setFixedWidth(m_nWidth);
     m_strBackgroundColor = map.contains(QStringLiteral("BackgroundColor")) ? map.value(QStringLiteral("BackgroundColor")).toString()
                                                                            : QStringLiteral("#f0f0f0");
@@ -83,12 +99,15 @@ void SettingDockWidget::init(const QVariantMap &map)
     _settingWidget->init(map);
 
     qCDebug(lcPanelForge) << "before new SettingDynamicWidget";
+    // The page takes no parent of its own; out of the tool box until
+    // preparation mode, the dock keeps it meanwhile.
     m_pDynamicWidget = new SettingDynamicWidget;
+    m_pDynamicWidget->setParent(this);
     m_pDynamicWidget->setIZBApplication(m_pIApp);
     m_pDynamicWidget->init(map);
-    // Out of the tool box until preparation mode; the dock keeps it meanwhile.
-    m_pDynamicWidget->setParent(this);
     m_pDynamicWidget->hide();
+
+    buildAnimationPage(map);
 
     m_pToolBox = new QToolBox(this);
     m_pToolBox->setFixedWidth(m_nWidth);
@@ -104,20 +123,55 @@ void SettingDockWidget::init(const QVariantMap &map)
 
     connect(m_pToolBox, &QToolBox::currentChanged, this, &SettingDockWidget::sltCurrentIndexIcon);
     connect(m_pDynamicWidget, &SettingDynamicWidget::signalClickButton, this, &SettingDockWidget::sltClickEffect);
+    connect(this, &SettingDockWidget::signalStateChanged_Setting, m_pObjAnimationWidget,
+            &ZBObjAnimationWidget::slotStateChanged);
+    connect(m_pObjAnimationWidget, &ZBObjAnimationWidget::signalEffcectWindowItemsSelect, this,
+            &SettingDockWidget::signalEffcectWindowItemsSelect);
+    connect(m_pObjAnimationWidget, &ZBObjAnimationWidget::signalEffcectItemsStart, this,
+            &SettingDockWidget::signalEffcectItemsStart);
+    connect(m_pObjAnimationWidget, &ZBObjAnimationWidget::sigShowEffectWindow, this,
+            &SettingDockWidget::sigShowEffectWindow);
+    connect(m_pObjAnimationWidget, &ZBObjAnimationWidget::signal_SetStatus_NoAnimationsRun, this,
+            &SettingDockWidget::signal_SetStatus_NoAnimationsRun);
+    connect(m_pObjAnimationWidget, &ZBObjAnimationWidget::signalClickButton, this, &SettingDockWidget::signalClickButton);
+    connect(this, &SettingDockWidget::sigCurSelectedItems, m_pObjAnimationWidget,
+            &ZBObjAnimationWidget::OnCurSelectAmiantion);
     retranslateUi();
     ZBEffectWidget::registerSceneTypes();
     qCDebug(lcPanelForge) << "SettingDockWidget init end";
+}
+
+void SettingDockWidget::buildAnimationPage(const QVariantMap &map)
+{
+    qCDebug(lcPanelForge) << "before new ZBObjAnimationWidget";
+    // Out of the tool box until preparation mode, like the transition page.
+    m_pObjAnimationWidget = new ZBObjAnimationWidget(this);
+    m_pObjAnimationWidget->setIZBApplication(m_pIApp);
+    m_pObjAnimationWidget->init(map);
+    m_pObjAnimationWidget->hide();
 }
 
 void SettingDockWidget::retranslateUi()
 {
     if (!m_pToolBox)
         return;
-    const QStringList tabs = {QStringLiteral("ID_SLIDE_BACKGROUND"), QStringLiteral("ID_SLIDE_DYNAMIC")};
+    const QStringList tabs = {QStringLiteral("ID_SLIDE_BACKGROUND"), QStringLiteral("ID_SLIDE_DYNAMIC"),
+                              QStringLiteral("ID_OBJ_ANIMATION")};
     for (int i = 0; i < tabs.size() && i < m_pToolBox->count(); ++i)
         m_pToolBox->setItemText(i, QObject::tr(qPrintable(tabs.at(i))));
     m_pDynamicWidget->retranslateUi();
     _settingWidget->retranslateUi();
+    m_pObjAnimationWidget->retranslateUi();
+}
+
+void SettingDockWidget::setCurrectIndex(int index, QStringList &items)
+{
+    // Out of the tool box (teaching mode) the page would float over it.
+    if (m_pToolBox && m_pToolBox->indexOf(m_pObjAnimationWidget) >= 0) {
+        m_pObjAnimationWidget->show();
+        m_pToolBox->setCurrentIndex(index);
+    }
+    emit sigCurSelectedItems(items);
 }
 
 void SettingDockWidget::grabScreenWidgetToSlider(QString path)
@@ -156,21 +210,27 @@ void SettingDockWidget::sltActiveSlide(IZBCanvas *canvas, IZBSlide *slide)
 {
     const QString mode = frameMode();
     qCDebug(lcPanelForge) << "*****************SettingDockWidget::sltActiveSlide**********" << mode;
-    if (mode == QLatin1String("ID_SLIDE_NEW_TRANSPARENT"))
+    if (mode == QLatin1String("ID_SLIDE_NEW_TRANSPARENT") || !slide)
         return;
-    qCDebug(lcPanelForge) << "SettingDockWidget::sltActiveSlide from" << senderName(sender());
-    if (!slide)
-        return;
-    m_pSlide = slide;
+    qCDebug(lcPanelForge) << "from" << senderName(sender());
+    showSlideOnPages(slide);
+    if (mode == kPrepare && m_pObjAnimationWidget)
+        m_pObjAnimationWidget->beforeToShow();
+    qCDebug(lcPanelForge) << "4.-----current strMode:" << mode << "m_nToNextPage:" << m_pPlayback->toNextPage();
+    m_pPlayback->activateSlide(canvas, slide, mode);
+}
+
+void SettingDockWidget::showSlideOnPages(IZBSlide *slide)
+{
     if (_settingWidget)
         _settingWidget->showSlideColor(slide->getParameters(QStringLiteral("BackColor")).toString());
+    m_pSlide = slide;
     if (m_pDynamicWidget) {
         QString effect = slide->getParameters(QStringLiteral("EffectType")).toString();
         if (effect.isEmpty())
             effect = QStringLiteral("ID_SLIDE_EFFECT_NO");
         m_pDynamicWidget->setCurrentButton(effect);
     }
-    m_pPlayback->activateSlide(canvas, slide, mode);
 }
 
 bool SettingDockWidget::sltClickEffect(QString strID, QVariantMap param)
@@ -211,19 +271,76 @@ void SettingDockWidget::slotStateChanged(QString type, QVariant temp, QVariant s
     emit signalStateChanged_Setting(type, temp, strMode);
     if (!m_pToolBox)
         return;
+    // The page set follows the frame's mode, not the notification's value.
     const QString mode = frameMode();
-    if (mode == QLatin1String("ID_MODE_PREPARE")) {
+    applyPageSet(mode);
+    if (type == QLatin1String("frameMode") && mode == kTeaching)
+        startTeaching();
+}
+
+void SettingDockWidget::applyPageSet(const QString &mode)
+{
+    if (mode == kPrepare) {
         if (m_pToolBox->indexOf(m_pDynamicWidget) < 0)
             m_pToolBox->addItem(m_pDynamicWidget, QIcon(), QObject::tr("ID_SLIDE_DYNAMIC"));
-    } else if (mode == QLatin1String("ID_MODE_TEACHING")) {
-        const int index = m_pToolBox->indexOf(m_pDynamicWidget);
-        if (index >= 0) {
-            m_pToolBox->removeItem(index);
-            m_pDynamicWidget->setParent(this);
-        }
+        if (m_pToolBox->indexOf(m_pObjAnimationWidget) < 0)
+            m_pToolBox->addItem(m_pObjAnimationWidget, QIcon(), QObject::tr("ID_OBJ_ANIMATION"));
+    } else if (mode == kTeaching) {
+        m_pObjAnimationWidget->hide();
         m_pDynamicWidget->hide();
-        if (type == QLatin1String("frameMode"))
-            if (IZBSlide *slide = m_pPlayback->beginTeaching())
-                m_pSlide = slide;
+        takeOutOfToolBox(m_pToolBox, m_pDynamicWidget, this);
+        takeOutOfToolBox(m_pToolBox, m_pObjAnimationWidget, this);
     }
+}
+
+void SettingDockWidget::startTeaching()
+{
+    if (IZBSlide *slide = m_pPlayback->beginTeaching())
+        m_pSlide = slide;
+}
+
+bool SettingDockWidget::isOpenGLSupported() const
+{
+    return m_pPlayback->openGL();
+}
+
+void SettingDockWidget::sltSwitchModule(QString moduleID, QString itemID)
+{
+    qCDebug(lcPanelForge) << kBanner << senderName(sender());
+    qCDebug(lcPanelForge) << "SettingDockWidget::sltSwitchModule:" << moduleID << itemID;
+    if (!m_pObjAnimationWidget)
+        return;
+    m_pObjAnimationWidget->setEnabled(frameMode() == kPrepare);
+    m_pObjAnimationWidget->m_pSetList->slotItemsSelect(QVariantMap());
+}
+
+void SettingDockWidget::slot_animations_finished()
+{
+    qCDebug(lcPanelForge) << kBanner << "SettingDockWidget::slot_animations_finished from" << senderName(sender());
+    if (m_pObjAnimationWidget)
+        m_pObjAnimationWidget->slot_Animations_finished();
+}
+
+void SettingDockWidget::slotUpdateWindow()
+{
+    qCDebug(lcPanelForge) << "SettingDockWidget::slotUpdateWindow. from" << senderName(sender());
+    if (m_pObjAnimationWidget)
+        m_pObjAnimationWidget->m_pSetList->updatesAniamtions();
+}
+
+void SettingDockWidget::slotEffectsSelected(QVariantMap params)
+{
+    qCDebug(lcPanelForge) << kBanner << "SettingDockWidget::slotEffectsSelected from" << senderName(sender());
+    if (!m_pObjAnimationWidget)
+        return;
+    // A canvas selection re-enables what a module switch may have disabled.
+    m_pObjAnimationWidget->setEnabled(true);
+    m_pObjAnimationWidget->slotEffectsSelected(params);
+}
+
+void SettingDockWidget::slot_setAnimations_State(QVariantMap params)
+{
+    qCDebug(lcPanelForge) << "SettingDockWidget::slot_setAnimations_State" << params;
+    if (m_pObjAnimationWidget)
+        m_pObjAnimationWidget->slot_setAnimations_State(params);
 }

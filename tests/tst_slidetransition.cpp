@@ -187,10 +187,12 @@ void TestSlideTransition::dockWritesThePickAndShowsTheSlidesTransition()
     SettingDockWidget dock;
     dock.setIZBApplication(m_app.get());
     dock.init(QVariantMap());
+    // The host reports OpenGL support: without it a pick only warns.
+    dock.slotStateChanged(QStringLiteral("frameSupportOpgl"), QVariant(), true);
     QCOMPARE(dock.toolBox()->count(), 1);
     dock.slotStateChanged(QStringLiteral("frameSubject"), QVariant(), QVariant());
     dock.slotStateChanged(QStringLiteral("frameSubject"), QVariant(), QVariant());
-    QCOMPARE(dock.toolBox()->count(), 2);
+    QCOMPARE(dock.toolBox()->count(), 3);
     QCOMPARE(dock.toolBox()->widget(1), dock.transitionPage());
 
     IZBSlide *first = m_app->presentation()->getSlide(0);

@@ -81,8 +81,8 @@ private:
     QPixmap m_pixPreSlide;
     QString m_strPreSlideEffect;
     int m_nToNextPage = 0;
-    // Until the host reports otherwise: the scene also runs without OpenGL.
-    bool bOpengl = true;
+    // Transitions stay off until the host reports OpenGL support.
+    bool bOpengl = false;
     // The player deletes itself when its window closes.
     QPointer<ZBEffectWidget> m_zbeffectwidget;
     WarningRunner m_warningRunner;

@@ -12,10 +12,6 @@ void filter(QtMsgType type, const QMessageLogContext &context, const QString &me
 {
     if (message.startsWith(QLatin1String("This plugin does not support")))
         return;
-    // The button panels' transparent hover is written "rgb(0,0,0,0)", as
-    // hosts' own sheets are; Qt reads the alpha all the same and says so.
-    if (message.endsWith(QLatin1String("alpha given: 'rgb 0,0,0,0'")))
-        return;
     if (g_previous)
         g_previous(type, context, message);
 }

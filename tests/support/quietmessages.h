@@ -2,8 +2,7 @@
 #define QUIETMESSAGES_H
 
 // Drops what the offscreen platform says about window operations it lacks
-// ("does not support raise()"), Qt's note on the button panels' hover
-// colour and the library's debug lines, so a test
+// ("does not support raise()") and the library's debug lines, so a test
 // prints only what it means to. Call it from initTestCase.
 void quietPlatformMessages();
 

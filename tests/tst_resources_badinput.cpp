@@ -5,6 +5,8 @@
 #include "laboratorywidget/zblaboratorypanel.h"
 #include "quietmessages.h"
 #include "resourcefixture.h"
+#include "platform/zbtoolbeltfunctions.h"
+#include "setup_setting/toolbarmainmenuhelps.h"
 #include "setup_setting/toolbarmainmenuhelps_i.h"
 #include "testenvironment.h"
 #include "zblaboratorynailcontent.h"
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void experimentTreesWithMissingLevels_data();
     void experimentTreesWithMissingLevels();
     void actionListsOfTheWrongShape();
+    void languageCodesWithPathCharacters_data();
+    void languageCodesWithPathCharacters();
 
 private:
     std::unique_ptr<TestEnvironment> m_env;
@@ -356,6 +360,59 @@ void TestResourcesBadInput::actionListsOfTheWrongShape()
     for (QToolButton *heading : area->widget()->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
         types << heading->property("type").toString();
     QVERIFY(types.contains(QStringLiteral("Good")));
+}
+
+void TestResourcesBadInput::languageCodesWithPathCharacters_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("climbing up") << QStringLiteral("../../elsewhere/manual");
+    QTest::newRow("a code, then a folder") << QStringLiteral("zh_CN/../../x");
+    QTest::newRow("a drive path") << QStringLiteral("C:\\Windows\\x");
+    QTest::newRow("a space") << QStringLiteral("en US");
+}
+
+void TestResourcesBadInput::languageCodesWithPathCharacters()
+{
+    QFETCH(QString, code);
+    // The code comes back from the user's settings file.
+    m_app->frame()->setParameters(QStringLiteral("frameLanguage"), code);
+    QVERIFY(m_app->frame()->saveSettingToXML());
+    const QString settings = m_app->frame()->getParameters(QStringLiteral("configDir")).toString() + QStringLiteral("Lumora.xml");
+    const QByteArray stored = contents(settings);
+    ExampleApplication next;
+    next.frame()->userNewSetting(QString());
+    QCOMPARE(next.frame()->getParameters(QStringLiteral("frameLanguage")).toString(), code);
+    m_files->pointFrameAt(next.frame());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("switchQM: refused the language code")));
+    next.frame()->switchQM(code);
+
+    // The help page opens its own manual instead of a file the code names.
+    const QString helpDir = m_files->root() + QStringLiteral("/help");
+    QVERIFY(writeBytes(helpDir + QStringLiteral("/Help_zh_CN.pdf"), "%PDF-1.4\n"));
+    QVERIFY(writeBytes(m_files->root() + QStringLiteral("/elsewhere/manual.pdf"), "%PDF-1.4\n"));
+    next.frame()->setParameters(QStringLiteral("helpDir"), helpDir);
+    QStringList opened;
+    ZBToolbeltFunctions::setExecuteHook([&opened](const QString &verb, const QString &file, const QString &, const QString &) {
+        opened << verb + QLatin1Char(' ') + file;
+        return true;
+    });
+    MainMenuHelps page;
+    page.setIZBApplication(&next);
+    page.init(QVariantMap());
+    page.retranslateUi();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("HelpAboutPage: refused the language code")));
+    page.findChild<QToolButton *>(QStringLiteral("helpManual"))->click();
+    ZBToolbeltFunctions::setExecuteHook({});
+    QCOMPARE(opened, QStringList{QStringLiteral("open ") + helpDir + QStringLiteral("/Help_zh_CN.pdf")});
+
+    // The subject tools read the code too, only to choose how their title's
+    // words are joined.
+    ZBSubjectView view;
+    view.setIZBApplication(&next);
+    view.setWindowDelegate(next.windowDelegate());
+    view.init(QVariantMap());
+    QCOMPARE(contents(settings), stored);
 }
 
 QTEST_MAIN(TestResourcesBadInput)

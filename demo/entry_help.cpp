@@ -30,6 +30,9 @@ public:
     void showPage()
     {
         m_page->show();
+        // The card page fits its manual text to the button's width: once
+        // laid out, the button has the room the whole text needs.
+        m_page->retranslateUi();
         m_page->raise();
         m_page->activateWindow();
     }

@@ -5,6 +5,7 @@
 #include "exampleapplication.h"
 #include "localresourcewidget/zblocalimageresourcepanel.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QFrame>
 #include <QLabel>
@@ -16,8 +17,8 @@
 namespace {
 
 // The host's side of the image library: a dock with the button that opens
-// it on the demo's picture folder, and the canvas showing each inserted
-// picture, as a real host would put it on the slide.
+// it on the demo's picture library beside the program, and the canvas
+// showing each inserted picture, as a real host would put it on the slide.
 class ImageLibraryHost : public QObject
 {
 public:
@@ -29,12 +30,12 @@ public:
         setObjectName(QStringLiteral("imageLibraryHost"));
         ExampleApplication *app = window.app();
         const QString imageDir = app->frame()->getParameters(QStringLiteral("imageDir")).toString();
-        QString library = imageDir;
-        library.chop(library.endsWith(QLatin1Char('/')) ? 1 : 0);
+        const QString library = QCoreApplication::applicationDirPath() + QStringLiteral("/library");
         m_panel->setIZBApplication(app);
         m_panel->init({{QStringLiteral("imageLib"), library},
-                       {QStringLiteral("btnCloseIcon"), imageDir + QStringLiteral("other/IDR_ZB_CANCEL.png")}});
-        m_panel->setTitle(QStringLiteral("Image library"));
+                       {QStringLiteral("btnCloseIcon"), imageDir + QStringLiteral("other/ID_SYSTEM_SETUP_CLOSE.png")}});
+        // The host names the panel; the toolbar's resource button says it.
+        m_panel->setTitle(QObject::tr("ID_RESOURCE_LIBRARY"));
         m_panel->resize(760, 560);
 
         auto *dock = new QDockWidget(QStringLiteral("Image library host"), &window);

@@ -46,7 +46,13 @@ public:
         const QString subject = app->frame()->getParameters(kSubject).toString();
         m_panel = new ZBLaboratoryNailPanel(&window, subject);
         m_panel->setIZBApplication(app);
-        m_panel->init(ExampleImageCutHost::panelSpec(app->frame()->getParameters(QStringLiteral("imageDir")).toString()));
+        // The subject shows in white beside the title: the host gives the
+        // bar its edition's colour.
+        QVariantMap spec = ExampleImageCutHost::panelSpec(app->frame()->getParameters(QStringLiteral("imageDir")).toString());
+        const bool lumora = app->frame()->getParameters(QStringLiteral("AppName")).toString() == QLatin1String("Lumora");
+        spec.insert(QStringLiteral("TitlePanel_StyleSheet"),
+                    QStringLiteral("ZBPanelTitle{background-color: %1;}").arg(lumora ? QStringLiteral("#da3b01") : QStringLiteral("#3aa501")));
+        m_panel->init(spec);
 
         auto *dock = new QDockWidget(QStringLiteral("Laboratory host"), &window);
         dock->setObjectName(QStringLiteral("laboratoryHostDock"));

@@ -1,3 +1,4 @@
+#include "canvasplaceholder.h"
 #include "demoregistry.h"
 #include "demowindow.h"
 
@@ -7,7 +8,8 @@
 namespace {
 
 // The universal tools panel over the canvas; the tool it sends lands in
-// the log.
+// the log, and the host starts it on the canvas, where it shows as a
+// placeholder.
 void openUniversalTools(DemoWindow &window)
 {
     auto *panel = window.findChild<ZBUniversalToolNailPanel *>();
@@ -19,6 +21,10 @@ void openUniversalTools(DemoWindow &window)
         QObject::connect(panel, &ZBUniversalToolNailPanel::signalClickButton, &window,
                          [&window](const QString &id, const QVariantMap &params) {
                              window.logCommand(QStringLiteral("universal tools"), id, params);
+                             static int started = 0;
+                             const int offset = 24 * (started++ % 8);
+                             DemoHost::showCanvasPlaceholder(window, QObject::tr(id.toUtf8().constData()),
+                                                             QRect(420 + offset, 120 + offset, 180, 60));
                          });
     }
     panel->move(window.centralWidget()->mapToGlobal(QPoint(40, 60)));

@@ -1,6 +1,7 @@
 #include "demoregistry.h"
 #include "demowindow.h"
 #include "exampleapplication.h"
+#include "screenshottour.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -33,6 +34,9 @@ int main(int argc, char **argv)
     parser.addHelpOption();
     QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the screen to FILE and exit."),
                                   QStringLiteral("FILE"));
+    QCommandLineOption tour(QStringLiteral("tour"),
+                            QStringLiteral("Save a picture of each main panel and dialog into FOLDER and exit."),
+                            QStringLiteral("FOLDER"));
     QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Language code (default: the setting)."),
                                 QStringLiteral("CODE"));
     const QStringList editions = {QStringLiteral("Lumora"), QStringLiteral("Slatewise")};
@@ -40,7 +44,7 @@ int main(int argc, char **argv)
                                QStringLiteral("NAME"), editions.first());
     QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open a widget at start: one of %1.").arg(DemoRegistry::keys().join(QStringLiteral(", "))),
                             QStringLiteral("WIDGET"));
-    parser.addOptions({screenshot, language, edition, open});
+    parser.addOptions({screenshot, tour, language, edition, open});
     parser.process(qapp);
     const DemoEntry *openAtStart = nullptr;
     if (parser.isSet(open)) {
@@ -81,7 +85,10 @@ int main(int argc, char **argv)
         QTimer::singleShot(600, &window, [&window, openWidget]() { openWidget(window); });
     }
 
-    if (parser.isSet(screenshot)) {
+    if (parser.isSet(tour)) {
+        auto *steps = new ScreenshotTour(window, parser.value(tour));
+        QTimer::singleShot(900, steps, &ScreenshotTour::start);
+    } else if (parser.isSet(screenshot)) {
         const QString file = parser.value(screenshot);
         if (!parser.isSet(open))
             QTimer::singleShot(900, &window, &DemoWindow::showFirstToolTip);

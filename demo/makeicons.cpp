@@ -1,7 +1,9 @@
 // Draws the demo's image folder: one picture per command identifier from
 // the icon theme, a gallery picture of our own, or a drawn badge where the
-// table names no icon.
+// table names no icon. With --sliders OUTDIR it draws the application's
+// check-box, expand and scroll pictures with their resource file instead.
 #include "drawnpictures.h"
+#include "sliderpictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,6 +91,38 @@ QImage drawMemoPicture(const QString &id, int size)
     return image;
 }
 
+QImage renderIcon(const QString &path, int size)
+{
+    QSvgRenderer renderer(path);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    renderer.render(&p, QRectF(size * 0.1, size * 0.1, size * 0.8, size * 0.8));
+    return image;
+}
+
+// The icon over a white rim of its own shape, so that it shows on a
+// button of any colour, dark or light.
+QImage withHalo(const QImage &icon)
+{
+    QImage rim = icon;
+    {
+        QPainter p(&rim);
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(rim.rect(), Qt::white);
+    }
+    QImage image(icon.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    const int r = qMax(1, icon.width() / 24);
+    for (int dx = -r; dx <= r; ++dx) {
+        for (int dy = -r; dy <= r; ++dy)
+            p.drawImage(dx, dy, rim);
+    }
+    p.drawImage(0, 0, icon);
+    return image;
+}
+
 QImage render(const QString &id, const QString &iconName, int size)
 {
     if (id == QLatin1String("ID_NOTE_DRAG") || id.startsWith(QLatin1String("ID_SMOOTHPEN_")))
@@ -99,15 +133,12 @@ QImage render(const QString &id, const QString &iconName, int size)
         static const QRegularExpression number(QStringLiteral("(\\d+)$"));
         return drawGalleryPicture(iconName.mid(1), number.match(id).captured(1).toInt(), size);
     }
-    const QString path = iconName.isEmpty() ? QString() : findIcon(iconName);
+    const bool halo = iconName.startsWith(QLatin1String("halo:"));
+    const QString path = iconName.isEmpty() ? QString() : findIcon(halo ? iconName.mid(5) : iconName);
     if (path.isEmpty())
         return drawBadge(id, size);
-    QSvgRenderer renderer(path);
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    renderer.render(&p, QRectF(size * 0.1, size * 0.1, size * 0.8, size * 0.8));
-    return image;
+    const QImage icon = renderIcon(path, size);
+    return halo ? withHalo(icon) : icon;
 }
 
 } // namespace
@@ -117,9 +148,11 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 3) {
-        QTextStream(stderr) << "usage: panelforge-makeicons TABLE OUTDIR\n";
+        QTextStream(stderr) << "usage: panelforge-makeicons TABLE OUTDIR | --sliders OUTDIR\n";
         return 2;
     }
+    if (args.at(1) == QLatin1String("--sliders"))
+        return writeSliderPictures(QDir(args.at(2))) ? 0 : 1;
     QFile table(args.at(1));
     if (!table.open(QIODevice::ReadOnly | QIODevice::Text)) {
         QTextStream(stderr) << "cannot read " << args.at(1) << "\n";

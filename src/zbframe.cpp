@@ -134,8 +134,11 @@ QString ZBFrame::applicationFolder(const QString &tail) const
 QVariant ZBFrame::getParameters(QString key)
 {
     const auto stored = FrameSettings.constFind(key);
-    if (stored != FrameSettings.constEnd())
-        return stored.value();
+    if (stored != FrameSettings.constEnd()) {
+        const QVariant metric = checkedMetric(key, stored.value());
+        if (metric.isValid())
+            return metric;
+    }
 
     if (key == QLatin1String("AppName"))
         return m_strAppName;
@@ -177,6 +180,29 @@ QVariant ZBFrame::getParameters(QString key)
         return m_sizeButtonPlus;
     if (key == QLatin1String("frameOpenOrSaveDir"))
         return m_varOpenOrSaveDir;
+    return QVariant();
+}
+
+QVariant ZBFrame::checkedMetric(const QString &key, const QVariant &value)
+{
+    const bool size = key == QLatin1String("frameButtonSize") || key == QLatin1String("frameButtonPlus");
+    const bool height = key == QLatin1String("frameFontHeight") || key == QLatin1String("frameButtonFont");
+    if (!size && !height)
+        return value;
+    // The widgets measure themselves with these: a value of another type,
+    // as a settings file or a host may hand in, gives the frame's own.
+    bool ok = false;
+    if (size && value.userType() == QMetaType::QSize && value.toSize().isValid())
+        return value;
+    if (height) {
+        const int number = value.toInt(&ok);
+        if (ok && value.userType() != QMetaType::QSize)
+            return number;
+    }
+    if (!m_refusedMetrics.contains(key)) {
+        m_refusedMetrics.insert(key);
+        qCWarning(lcPanelForge) << "ZBFrame: a value of the wrong type for" << key << value << "- the frame's own is used";
+    }
     return QVariant();
 }
 

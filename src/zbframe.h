@@ -106,9 +106,15 @@ private:
     void removeTemporaryFolder();
     void installTranslators();
     void watchCompanionPhotos();
+    // `value` when it is of the type the frame's metric `key` has (a
+    // number text for the font height is taken as its number); invalid,
+    // with one warning per key, when not.
+    QVariant checkedMetric(const QString &key, const QVariant &value);
 
     // Codes already reported as falling back to English.
     QSet<QString> m_fallbackLanguages;
+    // Metric keys already reported as holding a value of the wrong type.
+    QSet<QString> m_refusedMetrics;
 };
 
 #endif

@@ -373,7 +373,7 @@ void TestButtonPanel::defaultSheetFollowsEdition()
              QStringLiteral("QToolButton{border:1px red solid;color: #123456;font-size: 17px }"
                             "QToolButton:checked{border:3px solid %1; }"
                             "QToolButton:pressed{background-color:transparent}"
-                            "QToolButton:hover{background-color:rgb(0,0,0,0)}")
+                            "QToolButton:hover{background-color:rgba(0,0,0,0)}")
                  .arg(accent));
 }
 

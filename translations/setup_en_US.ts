@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>ID_SYSTEM_SETUP_PAGE_BACKGROUND</source>
-        <translation>Page proportion</translation>
+        <translation>Page ratio</translation>
     </message>
     <message>
         <source>ID_SYSTEM_SETUP_TEXT</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>ID_SYSTEM_SETUP_OPEN_SOFTWARE_SAVED</source>
-        <translation>Save automatically every</translation>
+        <translation>Auto-save every</translation>
     </message>
     <message>
         <source>ID_SYSTEM_SETUP_MINUTES</source>

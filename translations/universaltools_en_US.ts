@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>ID_TOOL_VestaVK</source>
-        <translation>Screen keyboard</translation>
+        <translation>Virtual keyboard</translation>
     </message>
     <message>
         <source>ID_ITEM_VISUALIZER</source>

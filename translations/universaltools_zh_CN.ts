@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>ID_TOOL_VestaVK</source>
-        <translation>屏幕键盘</translation>
+        <translation>虚拟键盘</translation>
     </message>
     <message>
         <source>ID_ITEM_VISUALIZER</source>

@@ -120,7 +120,7 @@ void ZBToolbarButtonPanel::init(const QVariantMap &spec)
                               : QStringLiteral("QToolButton{border:1px red solid;color: %1;font-size: %2px }"
                                                "QToolButton:checked{border:3px solid %3; }"
                                                "QToolButton:pressed{background-color:transparent}"
-                                               "QToolButton:hover{background-color:rgb(0,0,0,0)}")
+                                               "QToolButton:hover{background-color:rgba(0,0,0,0)}")
                                     .arg(m_strFontColor, QString::number(m_setFontSize),
                                          m_bLumora ? QStringLiteral("#da3b01") : QStringLiteral("#3aa501"));
 

@@ -1,0 +1,33 @@
+// The shortcut box's list reader: a stored list of any text loads without
+// a crash, and the list the box hands back loads to itself again.
+#include "fuzzapplication.h"
+
+#include "exampleapplication.h"
+#include "zbshortcutbox.h"
+
+#include <cstdlib>
+
+namespace {
+
+QString roundTrip(IZBApplication *host, const QString &list)
+{
+    ZBShortcutBox box;
+    box.setIZBApplication(host);
+    box.init({{QStringLiteral("ShortCutPath"), list}});
+    return box.getInfoFromBox();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzApplication::ensure();
+    static ExampleApplication *host = new ExampleApplication;
+    QString list;
+    if (!FuzzApplication::text(data, size, &list))
+        return 0;
+    const QString stored = roundTrip(host, list);
+    if (roundTrip(host, stored) != stored)
+        abort();
+    return 0;
+}

@@ -24,7 +24,6 @@
 #include "zbthumbnaillistwidget.h"
 #include "zbtoolbardeletewidget.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTimer>
@@ -48,6 +47,17 @@ qint64 heapInUse()
     return qint64(info.uordblks + info.hblkhd);
 }
 
+QtMessageHandler g_previousHandler = nullptr;
+
+// The button panels' fixed style sheet names a colour Qt's parser warns
+// about on every polish; a cycle polishes many times.
+void dropStyleSheetColourWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QCssParser::parseColorValue")))
+        return;
+    g_previousHandler(type, context, message);
+}
+
 void settle()
 {
     QCoreApplication::processEvents();
@@ -61,14 +71,14 @@ struct Popup
     std::function<void()> close;
 };
 
-// Closes the menu that a modal exec opened, once it is up.
-void closeActivePopupSoon()
+// Closes the menus of `owner` that a modal exec opened, once they are up.
+void closeMenusSoon(QWidget *owner)
 {
-    QTimer::singleShot(0, []() {
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-        else if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
+    QTimer::singleShot(0, owner, [owner]() {
+        for (QMenu *menu : owner->findChildren<QMenu *>()) {
+            if (menu->isVisible())
+                menu->close();
+        }
     });
 }
 
@@ -104,6 +114,7 @@ private:
 void TestPopupCycles::initTestCase()
 {
     quietPlatformMessages();
+    g_previousHandler = qInstallMessageHandler(dropStyleSheetColourWarning);
 }
 
 void TestPopupCycles::init()
@@ -193,7 +204,7 @@ Popup TestPopupCycles::makePopup(const QString &name)
         strip->bindPresentation(app->canvas(), m_presentation.get());
         // The menu runs modally: it is closed from inside its own loop.
         return {[strip]() {
-                    closeActivePopupSoon();
+                    closeMenusSoon(strip);
                     strip->setPageMenuPoint(QPoint(100, 100));
                 },
                 []() {}};

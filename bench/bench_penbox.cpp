@@ -1,6 +1,7 @@
 // Opening the pen box with both galleries full (the built-in textures and
 // stamps, the user's own up to each gallery's limit, the add button),
-// against a plain widget holding as many tool buttons with icons read
+// against a plain widget holding the same buttons: as many tool buttons,
+// each with the size and style sheet of its pen box twin and an icon read
 // from the same pictures, in a grid. Rounds alternate between the two.
 #include "benchsupport.h"
 #include "exampleapplication.h"
@@ -40,7 +41,15 @@ QVariantList fullGallery(const PenBoxImages &images, const QString &kind, const 
     return list;
 }
 
-qint64 openPenBox(ExampleApplication *app, const QVariantMap &params, int *buttons)
+// What the plain widget copies of each pen box button.
+struct ButtonLook
+{
+    QSize size;
+    QSize iconSize;
+    QString styleSheet;
+};
+
+qint64 openPenBox(ExampleApplication *app, const QVariantMap &params, std::vector<ButtonLook> *looks)
 {
     QElapsedTimer timer;
     timer.start();
@@ -51,21 +60,25 @@ qint64 openPenBox(ExampleApplication *app, const QVariantMap &params, int *butto
     view->show();
     QCoreApplication::processEvents();
     const qint64 elapsed = timer.nsecsElapsed();
-    if (buttons)
-        *buttons = view->findChildren<QAbstractButton *>().size();
+    if (looks) {
+        for (QAbstractButton *button : view->findChildren<QAbstractButton *>())
+            looks->push_back({button->size(), button->iconSize(), button->styleSheet()});
+    }
     delete view;
     return elapsed;
 }
 
-qint64 openPlain(const QStringList &pictures, int buttons, const QSize &iconSize)
+qint64 openPlain(const QStringList &pictures, const std::vector<ButtonLook> &looks)
 {
     QElapsedTimer timer;
     timer.start();
     auto *widget = new QWidget;
     auto *grid = new QGridLayout(widget);
-    for (int i = 0; i < buttons; ++i) {
+    for (int i = 0; i < int(looks.size()); ++i) {
         auto *button = new QToolButton(widget);
-        button->setIconSize(iconSize);
+        button->setFixedSize(looks[i].size);
+        button->setIconSize(looks[i].iconSize);
+        button->setStyleSheet(looks[i].styleSheet);
         button->setIcon(QIcon(pictures.at(i % pictures.size())));
         button->setCheckable(true);
         grid->addWidget(button, i / kColumns, i % kColumns);
@@ -104,23 +117,22 @@ int main(int argc, char **argv)
     params.insert(QStringLiteral("DeviceLink"), true);
 
     const QStringList pictures = picturesIn(images.path() + QStringLiteral("qml")) + picturesIn(userPictures.path());
-    const QSize iconSize = host.frame()->getParameters(QStringLiteral("frameButtonSize")).toSize();
-    int buttons = 0;
-    openPenBox(&host, params, &buttons); // warm up caches on both sides
-    openPlain(pictures, buttons, iconSize);
+    std::vector<ButtonLook> looks;
+    openPenBox(&host, params, &looks); // warm up caches on both sides
+    openPlain(pictures, looks);
 
     std::vector<qint64> penBox;
     std::vector<qint64> plain;
     const int rounds = Bench::rounds(kRounds);
     for (int round = 0; round < rounds; ++round) {
         penBox.push_back(openPenBox(&host, params, nullptr));
-        plain.push_back(openPlain(pictures, buttons, iconSize));
+        plain.push_back(openPlain(pictures, looks));
     }
     const double penBoxMs = Bench::medianMs(penBox);
     const double plainMs = Bench::medianMs(plain);
     QTextStream(stdout) << QStringLiteral("pen box, full galleries, %1 buttons: %2 ms; plain widget: %3 ms; "
                                           "median of %4 rounds; ratio %5 (target <= 2)\n")
-                               .arg(buttons)
+                               .arg(int(looks.size()))
                                .arg(penBoxMs, 0, 'f', 1)
                                .arg(plainMs, 0, 'f', 1)
                                .arg(rounds)

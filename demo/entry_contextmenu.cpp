@@ -2,9 +2,12 @@
 #include "demowindow.h"
 
 #include "exampleapplication.h"
+#include "examplelinkopener.h"
+#include "exampleobjectcommands.h"
 #include "exampleobjectproperties.h"
 #include "exampleprimitiveitem.h"
 #include "menuwidgets/menudynamicwidget.h"
+#include "menuwidgets/settingtextlink.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +20,8 @@ namespace {
 
 // A canvas with a rectangle, a text and a group: a click selects (Ctrl
 // adds), a right click on a selected object opens the context menu of the
-// selection beside that object.
+// selection beside that object, a double click follows an object's link.
+// The menu's property commands change the objects; each shows its link.
 class ContextMenuCanvas : public QWidget
 {
 public:
@@ -28,6 +32,8 @@ public:
         addObject(QStringLiteral("rectangle"), QStringLiteral("Rectangle"), QRectF(60, 70, 160, 100), &ExampleObjectProperties::addRectangleProperties);
         addObject(QStringLiteral("text"), QStringLiteral("Text"), QRectF(260, 70, 160, 60), &ExampleObjectProperties::addTextProperties);
         addObject(QStringLiteral("group"), QStringLiteral("ZBGroupItem"), QRectF(460, 70, 160, 100), &ExampleObjectProperties::addRectangleProperties);
+        m_objects.front()->setParameter(QStringLiteral("InteractiveType"), QStringLiteral("ACTION_OPENWEB"));
+        m_objects.front()->setParameter(QStringLiteral("InteractiveValue"), QStringLiteral("https://example.org/lesson"));
     }
 
     // Selects the rectangle and the text and opens their menu, as a right
@@ -50,7 +56,20 @@ protected:
             painter.setPen(QPen(selected ? QColor(0x3a, 0xa5, 0x01) : QColor(Qt::black), selected ? 3 : 1));
             painter.drawRect(object->bounds());
             painter.drawText(object->bounds(), Qt::AlignCenter, object->id());
+            const QString link = object->getParameters(QStringLiteral("InteractiveType")).toString();
+            if (!link.isEmpty()) {
+                const QRectF below(object->bounds().bottomLeft() + QPointF(0, 4), QSizeF(object->bounds().width() + 40, 20));
+                const QString value = object->getParameters(QStringLiteral("InteractiveValue")).toString().simplified();
+                painter.drawText(below, Qt::AlignLeft | Qt::TextSingleLine,
+                                 painter.fontMetrics().elidedText(link + QStringLiteral(": ") + value, Qt::ElideRight, int(below.width())));
+            }
         }
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        if (ExamplePrimitiveItem *hit = objectAt(event->pos()))
+            followLink(hit);
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -85,6 +104,28 @@ private:
         return nullptr;
     }
 
+    void followLink(ExamplePrimitiveItem *object)
+    {
+        const QString type = object->getParameters(QStringLiteral("InteractiveType")).toString();
+        const QVariant value = object->getParameters(QStringLiteral("InteractiveValue"));
+        if (type.isEmpty())
+            return;
+        if (!ExampleLinkOpener::isAcceptable(type, value)) {
+            m_window.log(QStringLiteral("link refused: %1 %2").arg(type, value.toString()));
+            return;
+        }
+        if (type == QLatin1String("ACTION_TOOLTIP")) {
+            auto *popup = new SettingTextLink(this);
+            popup->init({{QStringLiteral("imageDir"), m_window.app()->frame()->getParameters(QStringLiteral("imageDir"))}});
+            popup->setTextValue(value.toString());
+            popup->show();
+            popup->activateWindow();
+            return;
+        }
+        m_window.log(QStringLiteral("link followed: %1 %2").arg(type, value.toString()));
+        ExampleLinkOpener().open(type, value);
+    }
+
     void openMenu(ExamplePrimitiveItem *clicked)
     {
         // One menu per opening, as a host makes it for each selection.
@@ -93,9 +134,19 @@ private:
         m_menu->setIZBFrame(m_window.app()->frame());
         m_menu->init({});
         m_menu->setObjItems(m_selection);
+        m_menu->setPageRange({{QStringLiteral("1"), QStringLiteral("slide-1")},
+                              {QStringLiteral("2"), QStringLiteral("slide-2")},
+                              {QStringLiteral("3"), QStringLiteral("slide-3")}});
         DemoWindow *window = &m_window;
-        connect(m_menu, &MenuDynamic::signalClickButton, window, [window](const QString &id, const QVariantMap &params) {
+        // The menu's commands concern the selection it was opened for.
+        QVector<ExamplePrimitiveItem *> selection;
+        for (IZBPrimitiveItem *item : qAsConst(m_selection))
+            selection << static_cast<ExamplePrimitiveItem *>(item);
+        connect(m_menu, &MenuDynamic::signalClickButton, this, [this, window, selection](const QString &id, const QVariantMap &params) {
             window->logCommand(QStringLiteral("context menu"), id, params);
+            if (!params.contains(QStringLiteral("items")) && !ExampleObjectCommands::apply(id, selection))
+                window->log(QStringLiteral("command not taken: ") + id);
+            update();
             return true;
         });
         connect(m_menu, &MenuDynamic::signalProcessCommand, window, [window](const QString &id, const QVariantMap &params) {
@@ -135,6 +186,7 @@ void openContextMenu(DemoWindow &window)
     view->show();
     view->raise();
     view->openForFirstTwo();
+    window.log(QStringLiteral("The menu's link entry opens the link dialog; double-click an object to follow its link."));
 }
 
 }

@@ -1,11 +1,11 @@
 #include "demoregistry.h"
 #include "demowindow.h"
 #include "exampleapplication.h"
+#include "settingsjournal.h"
 #include "setup_setting/toolbarmainmenusetupandquick.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -20,21 +20,7 @@ void openSettings(DemoWindow &window)
         dialog = new MainMenuSetupAndQuick(&window);
         dialog->setIZBApplication(app);
         dialog->init(QVariantMap());
-        ExampleFrame *frame = app->frame();
-        QObject::connect(frame, &ExampleFrame::parameterWritten, dialog,
-                         [&window, frame, dialog](const QString &key, const QVariant &value) {
-                             window.log(QStringLiteral("frame setting %1 = %2 (%3)")
-                                            .arg(key, value.toString(), QLatin1String(value.typeName())));
-                             if (!frame->saveSettingToXML())
-                                 window.log(QStringLiteral("the settings file could not be written"));
-                             if (key == QLatin1String("frameLanguage")) {
-                                 // After the language box's own handler has returned.
-                                 QTimer::singleShot(0, dialog, [frame, dialog, value]() {
-                                     frame->switchQM(value.toString());
-                                     dialog->retranslateUi();
-                                 });
-                             }
-                         });
+        journalSettings(window, dialog, [dialog]() { dialog->retranslateUi(); });
     }
     dialog->stateInitialization(QStringLiteral("start"));
     if (const QScreen *screen = QGuiApplication::primaryScreen())

@@ -1,17 +1,17 @@
+#include "canvasplaceholder.h"
+#include "demofilemenu.h"
 #include "demoregistry.h"
 #include "demowindow.h"
 
 #include "exampleapplication.h"
 #include "examplesubjecttools.h"
+#include "filemenu.h"
 #include "zbpopupview.h"
 
 #include <QCheckBox>
 #include <QDockWidget>
-#include <QLabel>
 #include <QMatrix>
-#include <QMenu>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,15 +46,8 @@ public:
         auto *open = new QPushButton(QStringLiteral("Open the subject tools"), controls);
         auto *remain = new QCheckBox(QStringLiteral("Show again when deactivated"), controls);
         remain->setChecked(true);
-        auto *file = new QToolButton(controls);
-        file->setText(QStringLiteral("File"));
-        file->setPopupMode(QToolButton::InstantPopup);
-        auto *fileMenu = new QMenu(file);
-        QMenu *subjects = fileMenu->addMenu(QStringLiteral("Subject"));
-        for (const QString &subject : ExampleSubjectTools::subjects()) {
-            subjects->addAction(QObject::tr(subject.toUtf8().constData()), this, [this, subject]() { chooseSubject(subject); });
-        }
-        file->setMenu(fileMenu);
+        auto *file = new QPushButton(QStringLiteral("File"), controls);
+        m_fileMenu = DemoFileMenu::create(&window, app, ExampleSubjectTools::subjects(), false);
         layout->addWidget(open);
         layout->addWidget(remain);
         layout->addWidget(file);
@@ -64,6 +57,16 @@ public:
 
         connect(open, &QPushButton::clicked, this, [this]() { showView(); });
         connect(remain, &QCheckBox::toggled, this, [this](bool on) { m_view->setRemain(on); });
+        connect(file, &QPushButton::clicked, this, [this, file]() {
+            DemoFileMenu::show(m_fileMenu, file->mapToGlobal(QPoint(0, file->height())), false);
+        });
+        // The menu's subject items store the subject and tell nobody: the
+        // host passes the change on.
+        m_subject = app->frame()->getParameters(kSubject);
+        connect(app->frame(), &ExampleFrame::parameterWritten, this, [this](const QString &key, const QVariant &value) {
+            if (key == kSubject)
+                subjectStored(value);
+        });
     }
 
     void showView()
@@ -75,13 +78,11 @@ public:
     }
 
 private:
-    // Stored first, then notified, as the pop-up reads it from the frame.
-    void chooseSubject(const QString &subject)
+    void subjectStored(const QVariant &subject)
     {
-        ExampleFrame *frame = m_window.app()->frame();
-        const QVariant previous = frame->getParameters(kSubject);
-        frame->setParameters(kSubject, subject);
-        m_window.log(QStringLiteral("subject: %1").arg(subject));
+        const QVariant previous = m_subject;
+        m_subject = subject;
+        m_window.log(QStringLiteral("subject: %1").arg(subject.toString()));
         m_view->slotStateChanged(kSubject, previous, subject);
     }
 
@@ -89,12 +90,7 @@ private:
     {
         const QRectF box = item->getParameters(QStringLiteral("BoundingBox")).toRectF();
         const QRect placed = options.value(QStringLiteral("combineMatrix")).value<QMatrix>().mapRect(box).toRect();
-        auto *placeholder = new QLabel(item->getParameters(QStringLiteral("Type")).toString(), m_window.centralWidget());
-        placeholder->setAlignment(Qt::AlignCenter);
-        placeholder->setFrameShape(QFrame::Box);
-        placeholder->setStyleSheet(QStringLiteral("QLabel{background-color: rgba(58,165,1,40);}"));
-        placeholder->setGeometry(placed);
-        placeholder->show();
+        DemoHost::showCanvasPlaceholder(m_window, item->getParameters(QStringLiteral("Type")).toString(), placed);
         m_window.logCommand(QStringLiteral("canvas addItem"), item->getParameters(QStringLiteral("Type")).toString(),
                             {{QStringLiteral("at"), QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
                                                          .arg(placed.width()).arg(placed.height())}});
@@ -102,6 +98,8 @@ private:
 
     DemoWindow &m_window;
     ZBSubjectView *m_view;
+    ZBFileMenu *m_fileMenu = nullptr;
+    QVariant m_subject;
 };
 
 void openSubjectTools(DemoWindow &window)

@@ -35,6 +35,10 @@ void RecordingModuleManager::createItem(QString itemType, QJsonObject request, I
 {
     if (item)
         *item = nullptr;
+    if (m_makers.contains(itemType)) {
+        createMadeItem(itemType, request, item);
+        return;
+    }
     const bool answered = m_answeredTypes.contains(itemType);
     if (answered || itemType == kImageBox) {
         QVariantMap params = request.toVariantMap();
@@ -43,17 +47,40 @@ void RecordingModuleManager::createItem(QString itemType, QJsonObject request, I
         params.insert(QStringLiteral("BoundingBox"),
                       answered ? m_answeredTypes.value(itemType)
                                : QRectF(QPointF(), QImageReader(request.value(QStringLiteral("MultiMediaFile")).toString()).size()));
-        m_items.push_back(std::make_unique<ExampleItem>(params));
-        ExampleItem *created = m_items.back().get();
-        if (itemType == kImageBox && m_canvas) {
-            if (auto *slide = dynamic_cast<ExampleSlide *>(m_canvas->getActiveSlide()))
-                slide->setItems(slide->getItems() << created);
-        }
+        ExampleItem *created = keepItem(params, itemType == kImageBox);
         if (item)
             *item = created;
     }
+    recordCreateItem(itemType, request);
+}
+
+ExampleItem *RecordingModuleManager::keepItem(const QVariantMap &params, bool onSlide)
+{
+    m_items.push_back(std::make_unique<ExampleItem>(params));
+    ExampleItem *created = m_items.back().get();
+    if (onSlide && m_canvas) {
+        if (auto *slide = dynamic_cast<ExampleSlide *>(m_canvas->getActiveSlide()))
+            slide->setItems(slide->getItems() << created);
+    }
+    return created;
+}
+
+void RecordingModuleManager::recordCreateItem(const QString &itemType, const QJsonObject &request)
+{
     record(QStringLiteral("createItem"), {{QStringLiteral("itemType"), itemType},
                                           {QStringLiteral("request"), request.toVariantMap()}});
+}
+
+void RecordingModuleManager::createMadeItem(const QString &itemType, const QJsonObject &request, IZBPrimitiveItem **item)
+{
+    QVariantMap params = m_makers.value(itemType)(request);
+    if (!params.isEmpty()) {
+        params.insert(QStringLiteral("Type"), itemType);
+        ExampleItem *created = keepItem(params, true);
+        if (item)
+            *item = created;
+    }
+    recordCreateItem(itemType, request);
 }
 
 QString RecordingModuleManager::getModuleID(QString itemId)

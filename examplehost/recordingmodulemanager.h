@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,11 @@ public:
     void setCanvas(IZBCanvas *canvas) { m_canvas = canvas; }
     // createItem answers `itemType` with an item whose "BoundingBox" is `box`.
     void answerItemType(const QString &itemType, const QRectF &box) { m_answeredTypes.insert(itemType, box); }
+    // createItem answers `itemType` with an item of the parameters `maker`
+    // gives for the request, put on the canvas's active slide; no item when
+    // it gives none.
+    using ItemMaker = std::function<QVariantMap(const QJsonObject &request)>;
+    void setItemMaker(const QString &itemType, ItemMaker maker) { m_makers.insert(itemType, std::move(maker)); }
     // The items createItem made, oldest first; owned by the manager.
     QVector<ExampleItem *> createdItems() const;
 
@@ -47,11 +53,15 @@ Q_SIGNALS:
 
 private:
     void record(const QString &name, const QVariantMap &params);
+    void createMadeItem(const QString &itemType, const QJsonObject &request, IZBPrimitiveItem **item);
+    ExampleItem *keepItem(const QVariantMap &params, bool onSlide);
+    void recordCreateItem(const QString &itemType, const QJsonObject &request);
 
     QVector<RecordedCall> m_calls;
     QHash<QString, QString> m_moduleIds;
     QHash<QString, QList<QVariant>> m_subjectActions;
     QHash<QString, QRectF> m_answeredTypes;
+    QHash<QString, ItemMaker> m_makers;
     std::vector<std::unique_ptr<ExampleItem>> m_items;
     IZBCanvas *m_canvas = nullptr;
 };

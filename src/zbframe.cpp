@@ -1,8 +1,12 @@
 #include "zbframe.h"
 
 #include "common/savefile.h"
+#include "companionphoto.h"
 #include "host/hostmetatypes.h"
+#include "host/izbapplication.h"
+#include "host/izbmodulemanager.h"
 #include "panelforgelog.h"
+#include "platform/companionregistry.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -53,6 +57,7 @@ ZBFrame::ZBFrame()
 
     const QRectF available = QApplication::desktop()->availableGeometry(-1);
     applyMetrics(int(available.width()));
+    watchCompanionPhotos();
 
     m_pCheckTimer = new QTimer(this);
     connect(m_pCheckTimer, &QTimer::timeout, this, &ZBFrame::slotTimerOut_CheckDevice);
@@ -192,6 +197,34 @@ void ZBFrame::slotAfterStart()
 
 void ZBFrame::slotTimerOut_CheckDevice()
 {
+}
+
+// Companion photos
+
+void ZBFrame::watchCompanionPhotos()
+{
+    const QString folder = CompanionPhoto::photoFolder(CompanionRegistry::installPath());
+    connect(&m_photoWatcher, &QFileSystemWatcher::fileChanged, this, &ZBFrame::sltThreeVideoPaint);
+    connect(&m_photoWatcher, &QFileSystemWatcher::directoryChanged, this, &ZBFrame::sltThreeVideoPaint);
+    // A missing folder could never be reported; the watcher would only warn.
+    if (QFileInfo(folder).isDir())
+        m_photoWatcher.addPath(folder);
+    else
+        qCDebug(lcPanelForge) << "ZBFrame: no companion photo folder" << folder;
+}
+
+void ZBFrame::sltThreeVideoPaint(QString path)
+{
+    qCDebug(lcPanelForge) << "path============" << path;
+    const QString photo = CompanionPhoto::newestPhoto(path);
+    if (photo.isEmpty())
+        return;
+    CompanionPhoto::waitProcessingEvents(CompanionPhoto::settleTime());
+    IZBModuleManager *modules = m_pIApp ? m_pIApp->getModuleManager() : nullptr;
+    if (!modules)
+        return;
+    IZBPrimitiveItem *item = nullptr;
+    modules->createItem(QStringLiteral("ZBImage"), CompanionPhoto::insertRequest(photo), &item);
 }
 
 void ZBFrame::removeTemporaryFolder()

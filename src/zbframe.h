@@ -71,6 +71,9 @@ public Q_SLOTS:
     virtual void sltDeviceLinked(bool isLinked);
     virtual void slotAfterStart();
     virtual void slotTimerOut_CheckDevice();
+    // The companion program's photo folder changed: its newest photo goes
+    // onto the current slide.
+    void sltThreeVideoPaint(QString path);
 
 protected:
     // Applies the metrics of a desktop of the given width.
@@ -102,6 +105,7 @@ protected:
 private:
     void removeTemporaryFolder();
     void installTranslators();
+    void watchCompanionPhotos();
 
     // Codes already reported as falling back to English.
     QSet<QString> m_fallbackLanguages;

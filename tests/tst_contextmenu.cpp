@@ -639,7 +639,7 @@ void TestContextMenu::subMenusOpenBesideTheirEntries()
     // A second click on an open entry keeps it; a plain entry closes all.
     lineStyle->trigger();
     QCOMPARE(visibleSubMenus(menu), QList<QMenu *>{lineStyle->menu()});
-    entry(menu, "ID_ZB_ITEM_LINK")->trigger();
+    entry(menu, "ID_ZB_ITEM_DRAGCLONE")->trigger();
     QVERIFY(visibleSubMenus(menu).isEmpty());
     QVERIFY(menu->isVisible());
 

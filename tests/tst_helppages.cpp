@@ -209,7 +209,7 @@ void TestHelpPages::looks()
         QCOMPARE(page->findChild<QFrame *>(QStringLiteral("helpTitleBar"))->size(), QSize(420, 44));
     // Nothing fills the copyright line above the period or address.
     QCOMPARE(labelText(page.get(), "helpCopyright"), QString());
-    QCOMPARE(static_cast<MainMenuHelps *>(page.get())->selectpixmap(QStringLiteral("x")),
+    QCOMPARE(page->selectpixmap(QStringLiteral("x")),
              m_resources->imageDir() + QStringLiteral("other/x.png"));
 
     page->findChild<QToolButton *>(QStringLiteral("helpClose"))->click();

@@ -1,6 +1,6 @@
 // The entry and exit effect page driven through the stand-in host: its
 // slides own the animation models the page writes into.
-#include "exampleapplication.h"
+#include "animationfixture.h"
 #include "objanimation/animationrecord.h"
 #include "objanimation/zbsetenterwidget.h"
 #include "platform/treeitem.h"
@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyle>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -72,54 +71,42 @@ private Q_SLOTS:
 
 private:
     ZBSetEnterWidget *makePage(const QStringList &ids, const QString &name);
-    ExampleSlide *slide(int index);
-    TreeModel *model(int index = 0) { return slide(index)->treeModel(); }
+    ExampleSlide *slide(int index) { return m_host->slide(index); }
+    TreeModel *model(int index = 0) { return m_host->model(index); }
     // What the object page does on a selection change.
     void select(ZBSetEnterWidget *page, const QStringList &objIds, int slideIndex = 0);
     void click(ZBSetEnterWidget *page, const QString &effectId);
     TreeItem *insertRecord(const QString &objId, const QString &effectId, const QString &duration,
-                           const QString &option = QString());
+                           const QString &option = QString())
+    {
+        return m_host->insertRecord(objId, effectId, duration, option);
+    }
 
     TestEnvironment m_env;
-    std::unique_ptr<QTemporaryDir> m_images;
-    std::unique_ptr<ExampleApplication> m_app;
+    std::unique_ptr<AnimationHost> m_host;
     std::unique_ptr<QWidget> m_objectPage;
 };
 
 void TestSetEnterWidget::init()
 {
-    m_images = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_images->isValid());
-    m_app = std::make_unique<ExampleApplication>();
-    m_app->frame()->setParameters(QStringLiteral("imageDir"), m_images->path() + QLatin1Char('/'));
-    // 48 x 48 icons and a 14-pixel font.
-    m_app->frame()->setDesktopWidth(1920);
+    m_host = std::make_unique<AnimationHost>();
+    QVERIFY(m_host->isValid());
     m_objectPage = std::make_unique<QWidget>();
-    for (int i = 0; i < 2; ++i) {
-        for (const char *id : {"o1", "o2", "o3"})
-            slide(i)->addItem(QString::number(i) + QLatin1String(id), QStringLiteral("Rect"));
-    }
 }
 
 void TestSetEnterWidget::cleanup()
 {
     m_objectPage.reset();
-    m_app.reset();
-    m_images.reset();
+    m_host.reset();
 }
 
 ZBSetEnterWidget *TestSetEnterWidget::makePage(const QStringList &ids, const QString &name)
 {
     auto *page = new ZBSetEnterWidget(m_objectPage.get());
-    page->setIZBApplication(m_app.get());
+    page->setIZBApplication(m_host->app());
     page->init({{"Button", buttonSpec(ids)}});
     page->setObjectName(name);
     return page;
-}
-
-ExampleSlide *TestSetEnterWidget::slide(int index)
-{
-    return static_cast<ExampleSlide *>(m_app->presentation()->getSlide(index));
 }
 
 void TestSetEnterWidget::select(ZBSetEnterWidget *page, const QStringList &objIds, int slideIndex)
@@ -133,24 +120,8 @@ void TestSetEnterWidget::select(ZBSetEnterWidget *page, const QStringList &objId
 
 void TestSetEnterWidget::click(ZBSetEnterWidget *page, const QString &effectId)
 {
-    for (QToolButton *button : page->findChildren<QToolButton *>()) {
-        if (button->property("ID").toString() == effectId) {
-            button->click();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no button %1").arg(effectId)));
-}
-
-TreeItem *TestSetEnterWidget::insertRecord(const QString &objId, const QString &effectId, const QString &duration,
-                                           const QString &option)
-{
-    QVariantMap record = AnimationRecord::forEffect(effectId, duration);
-    record.insert("targetID", objId);
-    record.insert("actionIndex", makeUniqueId());
-    TreeItem *item = model()->insertOneObjAnimation(record);
-    item->setData("effectoption", option);
-    return item;
+    if (!clickIdButton(page, effectId))
+        QFAIL(qPrintable(QStringLiteral("no button %1").arg(effectId)));
 }
 
 void TestSetEnterWidget::layoutFollowsTheButtonPanel()
@@ -451,7 +422,7 @@ void TestSetEnterWidget::slideChangeUsesTheNewModel()
     TreeItem *first = insertRecord("0o1", "ID_OBJANIMATION_ENTER_FADE", "1", "x");
     ZBSetEnterWidget *page = makePage(kEnter, "ID_OBJANIMATION_UI_ENTER");
     select(page, {"0o1"});
-    m_app->canvas()->setActiveIndex(1);
+    m_host->app()->canvas()->setActiveIndex(1);
 
     // Slider and menu before the page heard of the new slide: the record
     // of the slide left behind is not touched.

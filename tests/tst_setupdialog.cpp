@@ -2,6 +2,7 @@
 #include "exampleapplication.h"
 #include "quietmessages.h"
 #include "resourcefixture.h"
+#include "setupdialogfixture.h"
 #include "setup_setting/toolbarmainmenusetupandquick.h"
 #include "setup_setting/toolbarslideratio.h"
 #include "testenvironment.h"
@@ -19,84 +20,12 @@
 
 namespace {
 
-using Writes = QVector<QPair<QString, QVariant>>;
+using Writes = SetupWrites;
 
-// Answers chosen texts, whatever the context; anything else untranslated.
-class MapTranslator : public QTranslator
+struct DialogFixture : SetupDialogFixture<MainMenuSetupAndQuick>
 {
-public:
-    explicit MapTranslator(QHash<QString, QString> texts)
-        : m_texts(std::move(texts))
-    {
-    }
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
-    {
-        return m_texts.value(QLatin1String(source));
-    }
-
-private:
-    QHash<QString, QString> m_texts;
-};
-
-// The dialog on the example frame with its defaults; preset settings are
-// stored before the dialog is built. The check marks' pictures differ in
-// size, so the size shows which one a swatch carries.
-struct DialogFixture
-{
-    ResourceFixture images;
-    ExampleApplication app;
-    std::unique_ptr<MainMenuSetupAndQuick> dialog;
-    int mark = 0;
-
-    explicit DialogFixture(const QVariantMap &preset = {})
-    {
-        images.pointFrameAt(app.frame());
-        images.addImage(QStringLiteral("other"), QStringLiteral("checkbox1"), QSize(10, 10));
-        images.addImage(QStringLiteral("other"), QStringLiteral("checkbox2"), QSize(12, 12));
-        for (auto it = preset.constBegin(); it != preset.constEnd(); ++it)
-            app.frame()->setParameters(it.key(), it.value());
-        dialog = std::make_unique<MainMenuSetupAndQuick>();
-        dialog->setIZBApplication(&app);
-        dialog->init(QVariantMap());
-        markWrites();
-    }
-
-    void load()
-    {
-        dialog->stateInitialization(QStringLiteral("start"));
-        markWrites();
-    }
-    void markWrites() { mark = app.frame()->writes().size(); }
-    Writes writes() { return app.frame()->writes().mid(mark); }
-
-    template <typename T = QWidget>
-    T *find(const QString &name) const
-    {
-        T *child = dialog->findChild<T *>(name);
-        if (!child)
-            qWarning("no child %s", qPrintable(name));
-        return child;
-    }
-    QComboBox *box(const char *name) const { return find<QComboBox>(QLatin1String(name)); }
-    toolbarPushButton *button(const QString &id) const { return find<toolbarPushButton>(id); }
-    QStringList keyListTexts() const
-    {
-        QStringList texts;
-        const auto *list = find<QListWidget>(QStringLiteral("keyList"));
-        for (int i = 0; i < list->count(); ++i)
-            texts << list->item(i)->text();
-        return texts;
-    }
+    using SetupDialogFixture::SetupDialogFixture;
     int popups() const { return dialog->findChildren<ToolBarSlideRatio *>().size(); }
-    // Sizes of the pictures on the three swatches' check marks.
-    QVector<int> checkMarkSizes() const
-    {
-        QVector<int> sizes;
-        for (int i = 3; i < 6; ++i)
-            sizes << button(QStringLiteral("Setup_BackgroundBtn[%1]").arg(i))->iconSize().width();
-        return sizes;
-    }
 };
 
 // An installed family the font box offers that it does not show at first.
@@ -107,13 +36,6 @@ QString otherInstalledFamily(QFontComboBox *box)
             return box->itemText(i);
     }
     return QString();
-}
-
-void compareWrites(const Writes &actual, const Writes &expected)
-{
-    QCOMPARE(actual, expected);
-    for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(actual.at(i).second.userType(), expected.at(i).second.userType());
 }
 
 } // namespace

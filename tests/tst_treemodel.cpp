@@ -1,3 +1,4 @@
+#include "animationmodelspec.h"
 #include "platform/treeitem.h"
 #include "platform/treemodel.h"
 
@@ -6,50 +7,6 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-namespace {
-
-// One record per entry "actionIndex target mode [trigger] [invalid]".
-QVariantMap record(const QString &spec)
-{
-    const QStringList f = spec.split(QLatin1Char(' '));
-    QVariantMap map{{QStringLiteral("actionIndex"), f.value(0)},
-                    {QStringLiteral("targetID"), f.value(1)},
-                    {QStringLiteral("activeMode"), f.value(2)},
-                    {QStringLiteral("interactiveType"), QStringLiteral("ID_OBJANIMATION_ENTER_FADE")},
-                    {QStringLiteral("valid"), !f.contains(QStringLiteral("invalid"))}};
-    if (f.size() > 3 && f.at(3) != QLatin1String("invalid"))
-        map.insert(QStringLiteral("activeItem"), f.at(3));
-    return map;
-}
-
-void fill(TreeModel &model, const QStringList &specs)
-{
-    for (const QString &spec : specs)
-        model.insertOneObjAnimation(record(spec));
-}
-
-// "slide: a=1 b=2 | o1: c=1": the groups in order, each record with its
-// play number.
-QString describe(TreeModel &model)
-{
-    QStringList groups;
-    TreeItem *container = model.getItem(model.index(0, 0));
-    for (int g = 0; g < container->childCount(); ++g) {
-        TreeItem *group = container->child(g);
-        QString text = group->data(QStringLiteral("activeItem")).toString() + QLatin1Char(':');
-        for (int r = 0; r < group->childCount(); ++r) {
-            TreeItem *item = group->child(r);
-            if (item->data(QStringLiteral("activeItem")) != group->data(QStringLiteral("activeItem")))
-                text += QStringLiteral(" (wrong group)");
-            text += QStringLiteral(" %1=%2").arg(item->data(QStringLiteral("actionIndex")).toString(),
-                                                 item->data(QStringLiteral("playnumber")).toString());
-        }
-        groups << text;
-    }
-    return groups.join(QStringLiteral(" | "));
-}
-
-}
 
 class TestTreeModel : public QObject
 {
@@ -100,8 +57,8 @@ void TestTreeModel::structureAndPlayNumbers()
     QFETCH(QStringList, records);
     QFETCH(QString, expected);
     TreeModel model;
-    fill(model, records);
-    QCOMPARE(describe(model), expected);
+    fillAnimationModel(model, records);
+    QCOMPARE(describeAnimationModel(model), expected);
     for (const QString &spec : records) {
         TreeItem *item = model.getOneTreeItem_ObjAnimation(spec.section(QLatin1Char(' '), 0, 0), true);
         QVERIFY(item);
@@ -112,7 +69,7 @@ void TestTreeModel::structureAndPlayNumbers()
 void TestTreeModel::lookups()
 {
     TreeModel model;
-    fill(model, {"a o1 click", "b o2 click o9", "c o1 click invalid", "d o3 click"});
+    fillAnimationModel(model, {"a o1 click", "b o2 click o9", "c o1 click invalid", "d o3 click"});
 
     const QVariantMap found = model.getObjs_Aniamtions({"o1", "o2"});
     QCOMPARE(found.keys(), (QStringList{"a", "b", "c"}));
@@ -134,12 +91,12 @@ void TestTreeModel::lookups()
 void TestTreeModel::deleteReportsOnlyRealRemovals()
 {
     TreeModel model;
-    fill(model, {"a o1 click", "b o2 click", "c o3 click", "t o4 click o9"});
+    fillAnimationModel(model, {"a o1 click", "b o2 click", "c o3 click", "t o4 click o9"});
     QPointer<TreeItem> stale = model.getOneTreeItem_ObjAnimation(QStringLiteral("b"), true);
 
     QVERIFY(!model.setDeleteAnimations({"b"}, QStringLiteral("hide")));
     QVERIFY(model.setDeleteAnimations({"b", "t"}, QStringLiteral("delete")));
-    QCOMPARE(describe(model), QStringLiteral("slide: a=1 c=2"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: a=1 c=2"));
     QVERIFY(!model.setDeleteAnimations({"b", "t"}, QStringLiteral("delete")));
     QVERIFY(!model.setDeleteAnimations({}, QStringLiteral("delete")));
 
@@ -187,38 +144,45 @@ void TestTreeModel::changeAnimationsPos()
     QFETCH(int, childnum);
     QFETCH(QString, expected);
     TreeModel model;
-    fill(model, records);
+    fillAnimationModel(model, records);
     model.changeAnimationsPos(ids, {{"activeItem", group}, {"childnum", childnum}});
-    QCOMPARE(describe(model), expected);
+    QCOMPARE(describeAnimationModel(model), expected);
 }
 
 void TestTreeModel::changeActiveItem()
 {
     TreeModel model;
-    fill(model, {"a o1 click", "b o2 click", "c o3 click o9"});
+    fillAnimationModel(model, {"a o1 click", "b o2 click", "c o3 click o9"});
 
     model.changeActiveItem(QStringLiteral("a"), QStringLiteral("o5"));
-    QCOMPARE(describe(model), QStringLiteral("slide: b=1 | o9: c=1 | o5: a=1"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: b=1 | o9: c=1 | o5: a=1"));
     model.changeActiveItem(QStringLiteral("c"), QStringLiteral("o5"));
-    QCOMPARE(describe(model), QStringLiteral("slide: b=1 | o5: a=1 c=2"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: b=1 | o5: a=1 c=2"));
     model.changeActiveItem(QStringLiteral("c"), QStringLiteral("slide"));
-    QCOMPARE(describe(model), QStringLiteral("slide: b=1 c=2 | o5: a=1"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: b=1 c=2 | o5: a=1"));
+
+    // The list row writes the new trigger into the record before the model
+    // is asked to move it.
+    model.getOneTreeItem_ObjAnimation(QStringLiteral("b"), true)->setData(QStringLiteral("activeItem"), QStringLiteral("o5"));
+    model.changeActiveItem(QStringLiteral("b"), QStringLiteral("o5"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: c=1 | o5: a=1 b=2"));
+    model.changeActiveItem(QStringLiteral("b"), QStringLiteral("slide"));
 
     model.changeActiveItem(QStringLiteral("unknown"), QStringLiteral("o7"));
     model.changeActiveItem(QStringLiteral("b"), QString());
-    QCOMPARE(describe(model), QStringLiteral("slide: b=1 c=2 | o5: a=1"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: c=1 b=2 | o5: a=1"));
 }
 
 void TestTreeModel::changeActiveMode()
 {
     TreeModel model;
-    fill(model, {"a o1 click", "b o2 click", "c o3 click"});
+    fillAnimationModel(model, {"a o1 click", "b o2 click", "c o3 click"});
     model.changeActiveMode({"b", "c"}, QStringLiteral("from_previous"));
-    QCOMPARE(describe(model), QStringLiteral("slide: a=1 b=1 c=1"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: a=1 b=1 c=1"));
     model.changeActiveMode({"a"}, QStringLiteral("from_previous_end"));
-    QCOMPARE(describe(model), QStringLiteral("slide: a=0 b=0 c=0"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: a=0 b=0 c=0"));
     model.changeActiveMode({"c"}, QStringLiteral("click"));
-    QCOMPARE(describe(model), QStringLiteral("slide: a=0 b=0 c=1"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: a=0 b=0 c=1"));
     QCOMPARE(model.getOneTreeItem_ObjAnimation(QStringLiteral("a"), true)->data("activeMode").toString(),
              QStringLiteral("from_previous_end"));
 }
@@ -238,7 +202,7 @@ void TestTreeModel::haveValidItems()
     QFETCH(QStringList, records);
     QFETCH(bool, slideValid);
     TreeModel model;
-    fill(model, records);
+    fillAnimationModel(model, records);
     TreeItem *slide = model.getItem(model.index(0, 0))->child(0);
     QCOMPARE(slide->haveValidItems(), slideValid);
 }
@@ -246,21 +210,21 @@ void TestTreeModel::haveValidItems()
 void TestTreeModel::insertAnimationsHasOneTouchesOnlyTheSameObjects()
 {
     TreeModel model;
-    fill(model, {"r1 o1 click", "r2 o2 click", "r3 o3 click", "n1 o1 click", "n2 o2 from_previous"});
+    fillAnimationModel(model, {"r1 o1 click", "r2 o2 click", "r3 o3 click", "n1 o1 click", "n2 o2 from_previous"});
     model.insertAnimationsHasOne({"n1", "n2"}, {"r1", "r3", "n1"});
     // r1 was o1's and is replaced; r3 belongs to an object without a new
     // record and r2 was not named, so both stay; a new record is never removed.
-    QCOMPARE(describe(model), QStringLiteral("slide: r2=1 r3=2 n1=3 n2=3"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: r2=1 r3=2 n1=3 n2=3"));
 }
 
 void TestTreeModel::duplicateActionIndexIsRepaired()
 {
     TreeModel model;
-    TreeItem *first = model.insertOneObjAnimation(record("42 o1 click"));
+    TreeItem *first = model.insertOneObjAnimation(animationRecordSpec("42 o1 click"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("actionIndex.*42.*taken"));
-    TreeItem *second = model.insertOneObjAnimation(record("42 o2 click"));
+    TreeItem *second = model.insertOneObjAnimation(animationRecordSpec("42 o2 click"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("actionIndex.*taken"));
-    TreeItem *third = model.insertOneObjAnimation(record(" o3 click"));
+    TreeItem *third = model.insertOneObjAnimation(animationRecordSpec(" o3 click"));
 
     const QString repaired = second->data("actionIndex").toString();
     const QString made = third->data("actionIndex").toString();
@@ -296,11 +260,11 @@ void TestTreeModel::staysAConsistentItemModel()
     QCOMPARE(model.rowCount(), 1);
     QCOMPARE(model.getItem(QModelIndex())->child(0), model.getItem(model.index(0, 0)));
 
-    fill(model, {"a o1 click", "b o2 click o9", "c o3 click", "d o4 click o8"});
+    fillAnimationModel(model, {"a o1 click", "b o2 click o9", "c o3 click", "d o4 click o8"});
     model.changeAnimationsPos({"c"}, {{"activeItem", "o9"}, {"childnum", 1}});
     model.changeActiveItem(QStringLiteral("b"), QStringLiteral("slide"));
     model.setDeleteAnimations({"d"}, QStringLiteral("delete"));
-    QCOMPARE(describe(model), QStringLiteral("slide: a=1 b=2 | o9: c=1"));
+    QCOMPARE(describeAnimationModel(model), QStringLiteral("slide: a=1 b=2 | o9: c=1"));
 
     const QModelIndex group = model.index(1, 0, model.index(0, 0));
     QCOMPARE(model.data(group).toString(), QStringLiteral("o9"));

@@ -29,6 +29,16 @@ ZBPanelWithNail::ZBPanelWithNail(QWidget *parent)
     connect(m_pTitle, &ZBPanelTitle::sigPositionChanged, this, &ZBPanelWithNail::sltPositionChanged);
 }
 
+// The title outlives this part of the panel: it goes with the QWidget part,
+// and the window's deactivation it may see then closes through its button.
+// That must no longer reach the panel's slots.
+ZBPanelWithNail::~ZBPanelWithNail()
+{
+    disconnect(m_pTitle->closeButton(), nullptr, this, nullptr);
+    disconnect(m_pTitle->nailButton(), nullptr, this, nullptr);
+    disconnect(m_pTitle, nullptr, this, nullptr);
+}
+
 void ZBPanelWithNail::setContentPanel(QWidget *content)
 {
     if (m_pContent)

@@ -18,6 +18,7 @@ class PANELFORGE_EXPORT ZBPanelWithNail : public QWidget
     Q_OBJECT
 public:
     explicit ZBPanelWithNail(QWidget *parent);
+    ~ZBPanelWithNail() override;
 
     // Puts `content` below the title bar. An earlier content widget is taken
     // out of the layout, neither hidden nor deleted; null leaves none.

@@ -1,17 +1,21 @@
 #include "menuwidgets/menudynamicwidget.h"
 
+#include "common/propertycommand.h"
+#include "host/hostmetatypes.h"
 #include "host/izbframe.h"
 #include "host/izbprimitiveitem.h"
 #include "menuwidgets/colordynamicwidget.h"
 #include "menuwidgets/linewidthdynamicwidget.h"
 #include "menuwidgets/popupplacement.h"
 #include "menuwidgets/qtmyiconstyle.h"
+#include "menuwidgets/settinglink.h"
 #include "menuwidgets/zbsubmenu.h"
 #include "objanimation/commoneditproperties.h"
 #include "panelforgelog.h"
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QColor>
 #include <QCursor>
 #include <QEvent>
 #include <QScreen>
@@ -28,6 +32,7 @@ const QString kVisible = QStringLiteral("ID_EDIT_ITEM_VISIBLE");
 const QString kMore = QStringLiteral("ID_ZB_ITEM_EDIT_MORE");
 const QString kShow = QStringLiteral("ID_ITEM_SELECT_SHOW");
 const QString kHide = QStringLiteral("ID_ITEM_SELECT_HIDE");
+const QString kLink = QStringLiteral("ID_ZB_ITEM_LINK");
 
 // One of the menu's own entries: its identifier is also its text key.
 ZBEditProperty fixedRecord(const QString &name, const QString &type, const QString &id, int state, bool hideMenu)
@@ -62,11 +67,23 @@ MenuDynamic::MenuDynamic(QWidget *parent)
     , m_pParentWidget(parent)
     , m_pActionGroup(new QActionGroup(this))
     , m_pSubActionGroup(new QActionGroup(this))
+    , m_listLinkType{QStringLiteral("ID_ZB_ITEM_LINK_FILE"),       QStringLiteral("ID_ZB_ITEM_LINK_WEB"),
+                     QStringLiteral("ID_ZB_ITEM_LINK_TEXT"),       QStringLiteral("ID_ZB_ITEM_LINK_PAGINATION"),
+                     QStringLiteral("ID_ZB_ITEM_LINK_AUDIO"),      QStringLiteral("ID_ZB_ITEM_LINK_TOOLS")}
+    , m_listLinkAction{QStringLiteral("ACTION_OPENFILE"),  QStringLiteral("ACTION_OPENWEB"),   QStringLiteral("ACTION_TOOLTIP"),
+                       QStringLiteral("ACTION_GOTOSLIDE"), QStringLiteral("ACTION_OPENAUDIO"), QStringLiteral("ACTION_OPENTOOL")}
 {
+    // Receivers walk the "items" of the commands by its registered name.
+    PanelForge::registerHostMetaTypes();
     installEventFilter(this);
 }
 
-MenuDynamic::~MenuDynamic() = default;
+MenuDynamic::~MenuDynamic()
+{
+    // The dialog lives on the parent widget, which outlasts the menu; it
+    // belongs to this menu's selection, so it goes with it.
+    delete m_pLinkDlg.data();
+}
 
 void MenuDynamic::setIZBFrame(IZBFrame *frame)
 {
@@ -424,13 +441,33 @@ void MenuDynamic::hideSubMenus()
         menu->hide();
 }
 
+QVariantMap MenuDynamic::selectionParams() const
+{
+    return {{QStringLiteral("items"), QVariant::fromValue(m_vecObjItems)}};
+}
+
+QString MenuDynamic::entryCommand(QAction *action) const
+{
+    const QVariant status = action->property("ObjStatus");
+    const int state = action->property("m_State").toInt();
+    QString value;
+    if (!status.isValid())
+        value = QString::number(state);
+    else if (state == 2 && QColor(status.toString()).alpha() == 0)
+        value = QStringLiteral("transparent");
+    else
+        value = status.toString();
+    return PanelForge::propertyCommand(action->property("ID").toString(), action->property("PropertyName").toString(),
+                                       action->property("PropertyType").toString(), value);
+}
+
 void MenuDynamic::slotActionTriggerd(QAction *actionFrom)
 {
     const int state = actionFrom->property("m_State").toInt();
+    const QString id = actionFrom->property("ID").toString();
     bool hideMenu = actionFrom->property("bHideMenu").toBool();
     const int level = actionFrom->property("level").toInt();
-    qCDebug(lcPanelForge) << "slotActionTriggerd:" << actionFrom->property("ID").toString() << actionFrom->text()
-                          << "m_State:" << state << "bHideMenu:" << hideMenu;
+    qCDebug(lcPanelForge) << "slotActionTriggerd:" << id << actionFrom->text() << "m_State:" << state << "bHideMenu:" << hideMenu;
     // A choice in a sub-menu of the first level always ends the menu.
     if (level == 1)
         hideMenu = true;
@@ -439,10 +476,87 @@ void MenuDynamic::slotActionTriggerd(QAction *actionFrom)
         hideSubMenus();
         hide();
     }
-    if (state == 0)
+    if (state == 0) {
         advanceCyclingEntry(actionFrom);
-    if (!hideMenu)
-        navigateSubMenus(actionFrom);
+    } else if (state == 5) {
+        emit signalProcessCommand(id, selectionParams());
+        return;
+    }
+    if (id == kLink) {
+        showLinkDlg();
+        return;
+    }
+    if (id.compare(kGroup, Qt::CaseInsensitive) == 0 || id.compare(kUngroup, Qt::CaseInsensitive) == 0) {
+        emit signalClickButton(id, selectionParams());
+        return;
+    }
+    if (!hideMenu && navigateSubMenus(actionFrom))
+        return;
+    if (actionFrom->menu())
+        return;
+    emit signalClickButton(entryCommand(actionFrom), QVariantMap());
+}
+
+void MenuDynamic::slotActionTriggerd_Color(bool bflag)
+{
+    Q_UNUSED(bflag)
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString strID = action->property("strID").toString();
+    QVariant value;
+    if (strID.startsWith(QLatin1Char('#')))
+        value = action->property("varColor");
+    else if (strID.startsWith(QLatin1String("line")))
+        value = action->property("varLineWidth");
+    else
+        value = action->property("varVisible");
+    emit signalClickButton(PanelForge::propertyCommand(action->property("ID").toString(), action->property("PropertyName").toString(),
+                                                       action->property("PropertyType").toString(), value.toString()),
+                           QVariantMap());
+    if (action->property("bHideMenu").toBool()) {
+        hideSubMenus();
+        hide();
+    }
+}
+
+void MenuDynamic::showLinkDlg()
+{
+    qCDebug(lcPanelForge) << "MenuDynamic::showLinkDlg start:";
+    if (m_vecObjItems.isEmpty())
+        return;
+    if (!m_pLinkDlg) {
+        m_pLinkDlg = new SettingLink(m_pParentWidget.data());
+        if (m_pFrame)
+            m_pLinkDlg->setIZBFrame(m_pFrame);
+        m_pLinkDlg->init({{QStringLiteral("imageDir"), m_pFrame ? m_pFrame->getParameters(QStringLiteral("imageDir")) : QVariant()}});
+        connect(m_pLinkDlg.data(), &SettingLink::signalLinkInfo, this, &MenuDynamic::slotLinkInfo);
+    }
+    IZBPrimitiveItem *object = m_vecObjItems.first();
+    const QString type = object->getParameters(QStringLiteral("InteractiveType")).toString();
+    const QVariant value = object->getParameters(QStringLiteral("InteractiveValue"));
+    const int position = m_listLinkAction.indexOf(type);
+    const QString kind = position >= 0 ? m_listLinkType.at(position) : QString();
+    m_pLinkDlg->setPageRange(m_mapPageRange);
+    qCDebug(lcPanelForge) << "obj LinkValue: " << kind << value;
+    m_pLinkDlg->setLinkValue(kind, value);
+    m_pLinkDlg->show();
+    m_pLinkDlg->activateWindow();
+}
+
+void MenuDynamic::slotLinkInfo(QString strType, QVariant varValue)
+{
+    qCDebug(lcPanelForge) << "MenuDynamic::slotLinkInfo:" << strType << varValue;
+    const int position = m_listLinkType.indexOf(strType);
+    QString action;
+    if (position >= 0)
+        action = m_listLinkAction.at(position);
+    else
+        qCDebug(lcPanelForge) << "MenuDynamic::slotLinkInfo invalid link type:" << strType;
+    emit signalClickButton(PanelForge::propertyCommand(kLink, QStringLiteral("InteractiveType"), QStringLiteral("QString"), action),
+                           QVariantMap());
+    emit signalClickButton(PanelForge::propertyCommand(kLink, QStringLiteral("InteractiveValue"), QStringLiteral("QString"), varValue.toString()),
+                           QVariantMap());
 }
 
 bool MenuDynamic::navigateSubMenus(QAction *action)

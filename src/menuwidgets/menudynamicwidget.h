@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QSize>
+#include <QStringList>
 #include <QVariantMap>
 #include <QVector>
 
@@ -14,6 +15,7 @@ class IZBFrame;
 class IZBPrimitiveItem;
 class QActionGroup;
 class QWidgetAction;
+class SettingLink;
 
 // The context menu of the objects selected on the canvas. Its entries come
 // from the editable properties all selected objects share, plus group,
@@ -21,7 +23,23 @@ class QWidgetAction;
 // carries what a click needs in dynamic properties ("ID", "PropertyName",
 // "PropertyType", "m_State", "bHideMenu", "HaveSubMenu", "level",
 // "range_listID", "range_listValue", "range_CurrentIndex", "ObjStatus").
-// The menu changes no object itself; changes leave through its signals.
+// The menu changes no object itself; changes leave through its signals:
+// signalProcessCommand(ID, {"items": selection}) for plain commands on the
+// selection, signalClickButton(ID, {"items": selection}) for group and
+// ungroup, and signalClickButton(property command, {}) for the rest. The
+// "items" value holds a QVector<IZBPrimitiveItem *>, registered as
+// "QVector< IZBPrimitiveItem* >" and walkable as a sequential iterable.
+//
+// The property command is "<ID>;PropertyName:<name>;PropertyType:<type>;
+// State:<value>". The value may be user text (a link's address, path or
+// text, with any characters, ";State:" and line breaks included), so a host
+// reads the identifier up to the first ";PropertyName:", the name up to the
+// next ";PropertyType:", the type up to the next ";State:", and takes all
+// the rest literally as the value. A link arrives as two such commands with
+// the identifier "ID_ZB_ITEM_LINK": "InteractiveType" (one of the
+// "ACTION_..." kinds, or empty to remove the link), then "InteractiveValue".
+// The value is what the user typed: a host checks it before it opens
+// anything.
 //
 // Order: setIZBFrame, init, setObjItems (once), then show it. Sub-menus are
 // child windows of the menu, opened beside their entry on a click; they
@@ -61,9 +79,14 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     // A click on any entry, the sub-menus' included: a closing entry hides
-    // the menus, a cycling entry moves on, and an entry of an open menu
-    // opens or closes sub-menus.
+    // the menus, a cycling entry moves on, an entry of an open menu opens or
+    // closes sub-menus, and the entry's command goes out.
     void slotActionTriggerd(QAction *actionFrom);
+    // The same for a single entry that the host connects itself: a picker
+    // or visible entry read from the sender.
+    void slotActionTriggerd_Color(bool bflag);
+    // From the link dialog: the two link commands.
+    void slotLinkInfo(QString strType, QVariant varValue);
     // Shows the sub-menu of the entry last clicked beside it.
     void slotShowParentMenu();
     // From the sub-menus: true when one is entered, false when left.
@@ -79,6 +102,10 @@ protected:
 
 private:
     void setupUI();
+    QVariantMap selectionParams() const;
+    // The entry's property command with its current value.
+    QString entryCommand(QAction *action) const;
+    void showLinkDlg();
     int createActionsFromProperties(QMenu *menu, QActionGroup *group, const QVector<ZBEditProperty> &properties, int level);
     void setEntryProperties(QAction *action, const ZBEditProperty &property);
     void setRangeProperties(QAction *action, const ZBEditProperty &property);
@@ -106,6 +133,10 @@ private:
     IZBFrame *m_pFrame = nullptr;
     QVariantMap m_mapInit;
     QSize m_setIconSize{-1, -1};
+    // Made on the first link click; deleted with the menu.
+    QPointer<SettingLink> m_pLinkDlg;
+    QStringList m_listLinkType;
+    QStringList m_listLinkAction;
     QAction *m_pCurrentAction = nullptr;
 };
 

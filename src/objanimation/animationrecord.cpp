@@ -90,6 +90,17 @@ QVariantMap firstValid(const QVariantMap &records)
     return {};
 }
 
+QStringList validActionIndexes(const QVariantMap &records)
+{
+    QStringList ids;
+    for (const QVariant &record : records) {
+        const QVariantMap map = record.toMap();
+        if (map.value(QStringLiteral("valid")).toBool())
+            ids << map.value(kActionIndex).toString();
+    }
+    return ids;
+}
+
 TreeItem *heldRecord(TreeModel *model, TreeItem *item)
 {
     if (!item || !model || model->getOneTreeItem_ObjAnimation(item->data(kActionIndex).toString(), true) != item)

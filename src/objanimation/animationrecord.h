@@ -45,6 +45,8 @@ QStringList actionIndexes(const QList<TreeItem *> &items);
 
 // The first record, in key order, whose "valid" is true; empty when none.
 QVariantMap firstValid(const QVariantMap &records);
+// The "actionIndex" of every record whose "valid" is true, in key order.
+QStringList validActionIndexes(const QVariantMap &records);
 
 // `item` while `model` still holds it as a record; null for a record
 // deleted since, one of another slide's model, or without a model.

@@ -1,9 +1,9 @@
 #include "pen_shape/zbiamgecutpanel.h"
 
+#include "common/contentgrid.h"
 #include "common/framesetting.h"
 #include "common/stylesheetpaint.h"
 #include "common/zbpaneltitle.h"
-#include "toolbarpanel/zbtoolbarbuttonpanel.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -40,19 +40,17 @@ void ZBIamgeCutPanel::init(const QVariantMap &map)
         m_pContentFrame = new QFrame(this);
 
     if (!m_pButtonPanel) {
-        m_pButtonPanel = new ZBToolbarButtonPanel(m_pContentFrame);
-        m_pButtonPanel->setWindowFlags(Qt::WindowFlags());
-        m_pButtonPanel->show();
-        m_pButtonPanel->setIZBApplication(m_pIApp);
-        m_pButtonPanel->init({{QStringLiteral("IDList"),
-                               QStringList{QStringLiteral("ID_MATH_2D_CIRCLE"), QStringLiteral("ID_MATH_2D_NormalQuadrilateral"),
-                                           QStringLiteral("ID_MATH_2D_NormalTrilateral"), QStringLiteral("IDR_ZB_CANCEL"),
-                                           QStringLiteral("ID_ZB_COMPLETE")}},
-                              {QStringLiteral("Column"), 5},
-                              {QStringLiteral("PixmapPostfix"), QStringLiteral("png")},
-                              {QStringLiteral("FontColor"), QStringLiteral("#333333")},
-                              {QStringLiteral("BackgroundColor"), QStringLiteral("#ffffff")},
-                              {QStringLiteral("ToolBtnStyle"), 0}});
+        m_pButtonPanel = PanelForge::createContentGrid(
+            m_pContentFrame, m_pIApp,
+            {{QStringLiteral("IDList"),
+              QStringList{QStringLiteral("ID_MATH_2D_CIRCLE"), QStringLiteral("ID_MATH_2D_NormalQuadrilateral"),
+                          QStringLiteral("ID_MATH_2D_NormalTrilateral"), QStringLiteral("IDR_ZB_CANCEL"),
+                          QStringLiteral("ID_ZB_COMPLETE")}},
+             {QStringLiteral("Column"), 5},
+             {QStringLiteral("PixmapPostfix"), QStringLiteral("png")},
+             {QStringLiteral("FontColor"), QStringLiteral("#333333")},
+             {QStringLiteral("BackgroundColor"), QStringLiteral("#ffffff")},
+             {QStringLiteral("ToolBtnStyle"), 0}});
         connect(m_pButtonPanel, &ZBToolbarButtonPanel::signalClickButton, this, &ZBIamgeCutPanel::slotClickButton);
     }
     m_pContentFrame->setStyleSheet(

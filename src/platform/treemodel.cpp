@@ -208,7 +208,10 @@ void TreeModel::changeAnimationsPos(const QStringList &actionIndexes, const QVar
 void TreeModel::changeActiveItem(const QString &actionIndex, const QString &trigger)
 {
     TreeItem *item = getOneTreeItem_ObjAnimation(actionIndex, true);
-    if (!item || trigger.isEmpty() || item->data(kActiveItem).toString() == trigger)
+    // The group the record sits in decides, not its "activeItem": the list
+    // row writes the new trigger into the record before the model moves it.
+    const TreeItem *current = item ? item->parentItem() : nullptr;
+    if (!item || trigger.isEmpty() || (current && current->data(kActiveItem).toString() == trigger))
         return;
     detach(item);
     TreeItem *grp = groupOrNew(trigger);

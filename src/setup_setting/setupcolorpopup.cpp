@@ -4,8 +4,8 @@
 #include "setup_setting/setupbutton.h"
 #include "setup_setting/setupstyles.h"
 
-SetupColorPopup::SetupColorPopup(QWidget *parent, const QVariantMap &buttonMap, const QString &accent)
-    : SetupPopupFrame(parent, QSize(88, 118), accent)
+SetupColorPopup::SetupColorPopup(QWidget *parent, const QVariantMap &buttonMap, const QString &accent, int radius)
+    : SetupPopupFrame(parent, QSize(88, 118), accent, radius)
 {
     for (int i = 0; i < int(penColorPalette.size()); ++i) {
         const QRect place(1 + 29 * (i % 3), 1 + 29 * (i / 3), 28, 28);

@@ -9,7 +9,7 @@ class SetupColorPopup : public SetupPopupFrame
 {
     Q_OBJECT
 public:
-    SetupColorPopup(QWidget *parent, const QVariantMap &buttonMap, const QString &accent);
+    SetupColorPopup(QWidget *parent, const QVariantMap &buttonMap, const QString &accent, int radius = 3);
 
     // Marks the button of that colour; a colour outside the palette marks none.
     void markColor(const QString &color);

@@ -4,8 +4,8 @@
 #include "setup_setting/setupbutton.h"
 #include "setup_setting/setupstyles.h"
 
-SetupLinePopup::SetupLinePopup(QWidget *parent, const QVariantMap &buttonMap, const QString &accent)
-    : SetupPopupFrame(parent, QSize(88, 168), accent)
+SetupLinePopup::SetupLinePopup(QWidget *parent, const QVariantMap &buttonMap, const QString &accent, int radius)
+    : SetupPopupFrame(parent, QSize(88, 168), accent, radius)
 {
     for (int i = 0; i < int(lineWidthIconNames.size()); ++i) {
         const QString name = QLatin1String(lineWidthIconNames[i]);

@@ -9,7 +9,7 @@ class SetupLinePopup : public SetupPopupFrame
 {
     Q_OBJECT
 public:
-    SetupLinePopup(QWidget *parent, const QVariantMap &buttonMap, const QString &accent);
+    SetupLinePopup(QWidget *parent, const QVariantMap &buttonMap, const QString &accent, int radius = 3);
 
     // The line width a name stands for (2 to 7), or 0 for another name.
     static int widthOf(const QString &name);

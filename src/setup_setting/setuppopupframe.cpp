@@ -2,12 +2,12 @@
 
 #include <utility>
 
-SetupPopupFrame::SetupPopupFrame(QWidget *parent, const QSize &size, QString accent)
+SetupPopupFrame::SetupPopupFrame(QWidget *parent, const QSize &size, QString accent, int radius)
     : QFrame(parent, Qt::Popup)
     , m_size(size)
     , m_accent(std::move(accent))
 {
-    setStyleSheet(QStringLiteral("QFrame{border:1px solid #cfcfcf;border-radius:3px}"));
+    setStyleSheet(QStringLiteral("QFrame{border:1px solid #cfcfcf;border-radius:%1px}").arg(radius));
     resize(size);
     hide();
 }

@@ -16,7 +16,7 @@ class SetupPopupFrame : public QFrame
 {
     Q_OBJECT
 public:
-    SetupPopupFrame(QWidget *parent, const QSize &size, QString accent);
+    SetupPopupFrame(QWidget *parent, const QSize &size, QString accent, int radius = 3);
 
     // Opens at (x, y + 29) of a PopupAnchor: below a 30-pixel row.
     void openAt(const QVariantMap &anchor);

@@ -14,9 +14,11 @@ QString colorButton(const QString &color, bool marked, const QString &accent)
         .arg(color);
 }
 
-QString colorRow(const QString &color)
+QString colorRow(const QString &color, int radius)
 {
-    return QStringLiteral("QPushButton{background-color: %1;border:1px solid #cfcfcf;border-radius:3px}").arg(color);
+    return QStringLiteral("QPushButton{background-color: %1;border:1px solid #cfcfcf;border-radius:%2px}")
+        .arg(color)
+        .arg(radius);
 }
 
 QString plainRow()
@@ -34,6 +36,13 @@ QString pageButton(bool selected, const QString &accent)
 {
     return QStringLiteral("QPushButton{border:1px solid %1;font-size: 15px;border-radius:2px}")
         .arg(selected ? accent : QStringLiteral("#cfcfcf"));
+}
+
+QString filledPageButton(bool selected, const QString &accent)
+{
+    if (selected)
+        return QStringLiteral("QPushButton{background-color: %1;font-size: 15px;color: #ffffff;border-radius:1px}").arg(accent);
+    return QStringLiteral("QPushButton{background-color: #f0e8db;font-size: 15px;color: #333333;border-radius:1px}");
 }
 
 QString checkBoxIndicator()

@@ -1,5 +1,7 @@
 #include "setup_setting/setuptoollists.h"
 
+#include "common/framesetting.h"
+
 #include <QListWidget>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -8,6 +10,25 @@ SetupToolLists::SetupToolLists(QListWidget *keyList, QListWidget *toolList)
     : m_pKeyList(keyList)
     , m_pToolList(toolList)
 {
+}
+
+QStringList SetupToolLists::translated(const QStringList &ids)
+{
+    QStringList texts;
+    for (const QString &id : ids)
+        texts << PanelForge::identifierText(id);
+    return texts;
+}
+
+void SetupToolLists::fill(const QStringList &ids, const QStringList &texts, int toolCount, const IconPath &iconPath) const
+{
+    for (int i = 0; i <= toolCount && i < ids.size(); ++i) {
+        auto *item = new QListWidgetItem(iconAt(iconPath(ids.at(i))), texts.value(i));
+        if (i < toolCount)
+            m_pToolList->addItem(item);
+        else
+            m_pKeyList->insertItem(0, item);
+    }
 }
 
 QIcon SetupToolLists::iconAt(const QString &path)

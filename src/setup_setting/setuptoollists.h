@@ -19,6 +19,14 @@ public:
 
     SetupToolLists(QListWidget *keyList, QListWidget *toolList);
 
+    // The visible texts of the identifiers, in the language now in force.
+    static QStringList translated(const QStringList &ids);
+
+    // The first filling: tool i (icon, texts[i]) for i below toolCount in
+    // the tool list, and the key's own entry, identifier toolCount, in the
+    // key list.
+    void fill(const QStringList &ids, const QStringList &texts, int toolCount, const IconPath &iconPath) const;
+
     // Empties both lists, then appends tool i (icon, texts[i]) for i below
     // toolCount to the tool list, and to the key list the entry among the
     // first toolCount + 1 identifiers that equals k1. The tool list reports

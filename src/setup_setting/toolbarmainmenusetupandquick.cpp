@@ -5,8 +5,10 @@
 #include "panelforgelog.h"
 #include "setup_setting/setupbasicpage.h"
 #include "setup_setting/setupbutton.h"
+#include "setup_setting/setupcombobox.h"
 #include "setup_setting/setupcolorpopup.h"
 #include "setup_setting/setuplinepopup.h"
+#include "setup_setting/setuppagewriter.h"
 #include "setup_setting/setupstyles.h"
 #include "setup_setting/setuptoollists.h"
 #include "setup_setting/toolbarslideratio.h"
@@ -20,7 +22,6 @@
 #include <QPixmap>
 #include <QToolButton>
 
-#include <limits>
 
 namespace {
 
@@ -37,9 +38,6 @@ const char *const kIdentifiers[] = {
     "ID_SYSTEM_SETUP_LINEAR", "ID_SYSTEM_SETUP_TEACHING_BACKGROUND", "ID_SYSTEM_SETUP_OPEN_SOFTWARE_SAVED",
     "ID_SYSTEM_SETUP_MINUTES"};
 
-const char *const kSectionIds[] = {"ID_SYSTEM_SETUP_LANGUAGE", "ID_SYSTEM_SETUP_PAGE_BACKGROUND", "ID_SYSTEM_SETUP_TEXT",
-                                   "ID_SYSTEM_SETUP_DRAWING", "ID_SYSTEM_SETUP_TEACHING_BACKGROUND"};
-
 const QString kDialogStyle = QStringLiteral(
     "QLabel{font-size: 15px;border-radius:3px}QRadioButton{font-size: 13px;}QCheckBox{font-size: 15px;}"
     "QListWidget{font-size: 14px;border:1px solid #cfcfcf;border-radius:3px;}"
@@ -48,28 +46,10 @@ const QString kDialogStyle = QStringLiteral(
     "QComboBox QAbstractItemView{selection-color:#ffffff;selection-background-color:#3aa501;}"
     "QListWidget::item{font-size: 14px;width:150px;height:40px;}");
 
-// The box's handler gets the text of the entry that became current; a
-// cleared box (index -1) reports nothing.
-template <typename Handler>
-void connectEntry(QComboBox *box, QObject *context, Handler handler, int role = Qt::DisplayRole)
-{
-    QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), context, [box, handler, role](int index) {
-        if (index >= 0)
-            handler(box->itemData(index, role).toString());
-    });
 }
 
-// Selects the entry whose data (else text) is value; nothing when none has it.
-void selectEntry(QComboBox *box, const QString &value)
-{
-    int index = box->findData(value);
-    if (index < 0)
-        index = box->findText(value);
-    if (index >= 0)
-        box->setCurrentIndex(index);
-}
-
-}
+using PanelForge::connectEntry;
+using PanelForge::selectEntry;
 
 MainMenuSetupAndQuick::MainMenuSetupAndQuick(QWidget *parent)
     : QDialog(parent)
@@ -86,10 +66,9 @@ void MainMenuSetupAndQuick::setIZBApplication(IZBApplication *app)
 
 void MainMenuSetupAndQuick::initButtonInfo()
 {
-    for (const char *id : kIdentifiers) {
+    for (const char *id : kIdentifiers)
         m_listToolID << QLatin1String(id);
-        m_listToolText << PanelForge::identifierText(QLatin1String(id));
-    }
+    m_listToolText << SetupToolLists::translated(m_listToolID);
 }
 
 void MainMenuSetupAndQuick::init(const QVariantMap &map)
@@ -169,13 +148,7 @@ void MainMenuSetupAndQuick::buildShortcutPage()
     m_pToolLists = std::make_unique<SetupToolLists>(m_pKeyList, m_pToolList);
     // The key list starts with the key's own entry; retranslateUi then
     // shows the tool K1 starts in its place.
-    for (int i = 0; i <= kToolCount && i < m_listToolID.size(); ++i) {
-        auto *item = new QListWidgetItem(SetupToolLists::iconAt(toolIconPath(m_listToolID.at(i))), m_listToolText.value(i));
-        if (i < kToolCount)
-            m_pToolList->addItem(item);
-        else
-            m_pKeyList->insertItem(0, item);
-    }
+    m_pToolLists->fill(m_listToolID, m_listToolText, kToolCount, [this](const QString &id) { return toolIconPath(id); });
     connect(m_pToolList, &QListWidget::currentRowChanged, this, &MainMenuSetupAndQuick::SendListcurrentRowChanged);
 }
 
@@ -199,27 +172,14 @@ void MainMenuSetupAndQuick::showPage(bool basic)
 {
     m_pBasicPage->setVisible(basic);
     m_pShortcutPage->setVisible(!basic);
-    m_pBasicButton->setStyleSheet(PanelForge::SetupStyle::pageButton(basic, SetupBasicPage::accent()));
-    m_pShortcutButton->setStyleSheet(PanelForge::SetupStyle::pageButton(!basic, SetupBasicPage::accent()));
+    m_pBasicButton->setStyleSheet(PanelForge::SetupStyle::pageButton(basic, m_pBasicPage->accent()));
+    m_pShortcutButton->setStyleSheet(PanelForge::SetupStyle::pageButton(!basic, m_pBasicPage->accent()));
 }
 
 void MainMenuSetupAndQuick::comboboxShowPopup(QString strID, QVariantMap obj)
 {
-    const struct
-    {
-        const char *id;
-        QComboBox *box;
-    } arrows[] = {{"Setup_Languague", m_pBasicPage->languageBox()},
-                  {"Setup_Proportion", m_pBasicPage->proportionBox()},
-                  {"Setup_Font", m_pBasicPage->fontBox()},
-                  {"Setup_FontSize", m_pBasicPage->fontSizeBox()},
-                  {"Setup_AutoSave", m_pBasicPage->minutesBox()}};
-    for (const auto &arrow : arrows) {
-        if (strID == QLatin1String(arrow.id)) {
-            arrow.box->showPopup();
-            return;
-        }
-    }
+    if (m_pBasicPage->openListOf(strID))
+        return;
     const struct
     {
         const char *id;
@@ -287,10 +247,7 @@ void MainMenuSetupAndQuick::backgroundClicked(int n, bool checked)
     if (checked)
         m_settings.writeText(QStringLiteral("frameSlideBackColor"), QLatin1String(PanelForge::SetupStyle::backgroundColors[n]));
     m_strBackgroundImage = checked ? QStringLiteral("checkbox2") : QStringLiteral("checkbox1");
-    const QPixmap pixmap(selectpixmap(m_strBackgroundImage, QStringLiteral("other")));
-    toolbarPushButton *mark = m_pBasicPage->checkMark(n);
-    mark->setIcon(pixmap);
-    mark->setIconSize(pixmap.size());
+    m_pBasicPage->showCheckMark(n, selectpixmap(m_strBackgroundImage, QStringLiteral("other")));
 }
 
 QString MainMenuSetupAndQuick::selectpixmap(QString mystrID, QString mystrImage)
@@ -328,31 +285,22 @@ void MainMenuSetupAndQuick::stateColorUpdate(QString color)
 
 void MainMenuSetupAndQuick::lineCycleChanges(QString name)
 {
-    const int width = SetupLinePopup::widthOf(name);
-    m_pBasicPage->linePopup()->markWidth(width);
-    if (width > 0)
-        m_settings.writeLineWidth(width);
+    writer().lineChosen(name);
 }
 
 void MainMenuSetupAndQuick::on_checkBox_clicked()
 {
-    const auto *box = qobject_cast<QCheckBox *>(sender());
-    if (!box || box->property("ID").toString() != QLatin1String("ID_SYSTEM_SETUP_OPENDELETE"))
-        return;
-    m_settings.writeFlag(QStringLiteral("frameOpenGesture"), m_pBasicPage->deleteGestureBox()->isChecked());
+    writer().deleteGestureClicked(sender());
 }
 
 void MainMenuSetupAndQuick::on_checkBox_AutoSave_clicked()
 {
-    const bool on = m_pBasicPage->autoSaveBox()->isChecked();
-    m_settings.writeSwitch(QStringLiteral("frameAutoSave"), on);
-    setAutoSaveEnabled(on);
+    writer().autoSaveClicked();
 }
 
 void MainMenuSetupAndQuick::setAutoSaveEnabled(bool on)
 {
-    m_pBasicPage->minutesArrow()->setEnabled(on);
-    m_pBasicPage->minutesBox()->setEnabled(on);
+    m_pBasicPage->setMinutesEnabled(on);
 }
 
 void MainMenuSetupAndQuick::on_checkBox_curtain_clicked()
@@ -369,16 +317,16 @@ void MainMenuSetupAndQuick::setCurtainEnabled(bool on)
 
 void MainMenuSetupAndQuick::on_checkBox_ShowPageNumber_clicked()
 {
-    m_settings.writeSwitch(QStringLiteral("frameShowPageNumber"), m_pBasicPage->pageNumberBox()->isChecked());
+    writer().pageNumberClicked();
 }
 
 void MainMenuSetupAndQuick::LanguagueBoxSelect(int index)
 {
-    if (index < 0 || index >= m_listLanguageCode.size())
+    const QString code = writer().languageChosen(m_listLanguageCode, index);
+    if (code.isEmpty())
         return;
-    m_strLanguage = m_listLanguageCode.at(index);
+    m_strLanguage = code;
     qCDebug(lcPanelForge) << "LanguagueBoxSelect: " << m_strLanguage;
-    m_settings.writeText(QStringLiteral("frameLanguage"), m_strLanguage);
 }
 
 void MainMenuSetupAndQuick::PageBoxSelect(const QString &arg1)
@@ -403,12 +351,12 @@ void MainMenuSetupAndQuick::FontBoxSelect(const QString &arg1)
 void MainMenuSetupAndQuick::FontSizeBoxSelect(const QString &arg1)
 {
     // The box is editable: a typed text that is no size is not written.
-    m_settings.writeNumber(QStringLiteral("frameFontSize"), arg1, 1, 200);
+    writer().fontSizeChosen(arg1);
 }
 
 void MainMenuSetupAndQuick::AutoSaveBoxSelect(const QString &arg1)
 {
-    m_settings.writeNumber(QStringLiteral("frameAutoSaveTime"), arg1, 1, std::numeric_limits<int>::max());
+    writer().minutesChosen(arg1);
 }
 
 void MainMenuSetupAndQuick::SendListcurrentRowChanged(int index)
@@ -470,13 +418,7 @@ void MainMenuSetupAndQuick::stateInitialization(QString state)
     m_pBasicPage->curtainRow()->setStyleSheet(PanelForge::SetupStyle::colorRow(m_strCurtainColor));
     m_pBasicPage->linePopup()->markWidth(m_strLineShape.toInt());
 
-    const QString background = m_settings.text(QStringLiteral("frameSlideBackColor"));
-    for (int n = 0; n < 3; ++n) {
-        if (background == QLatin1String(PanelForge::SetupStyle::backgroundColors[n])) {
-            for (int i = 0; i < 3; ++i)
-                backgroundClicked(i, i == n);
-        }
-    }
+    writer().loadBackground([this](int n, bool checked) { backgroundClicked(n, checked); });
 }
 
 void MainMenuSetupAndQuick::retranslateUi()
@@ -492,20 +434,7 @@ void MainMenuSetupAndQuick::retranslateUi()
     setPageText(m_pShortcutButton, "ID_SYSTEM_SETUP_SHORTCUT_KEY");
     m_pCloseButton->setToolTip(PanelForge::identifierText(QStringLiteral("ID_SYSTEM_SETUP_CLOSE")));
 
-    for (int i = 0; i < 5; ++i)
-        m_pBasicPage->sectionLabel(i)->setText(PanelForge::identifierText(QLatin1String(kSectionIds[i])));
-    m_pBasicPage->deleteGestureBox()->setText(PanelForge::identifierText(QStringLiteral("ID_SYSTEM_SETUP_OPENDELETE")));
-    m_pBasicPage->minutesLabel()->setText(PanelForge::identifierText(QStringLiteral("ID_SYSTEM_SETUP_MINUTES")));
-    m_pBasicPage->autoSaveBox()->setText(PanelForge::identifierText(QStringLiteral("ID_SYSTEM_SETUP_OPEN_SOFTWARE_SAVED")));
-    m_pBasicPage->pageNumberBox()->setText(PanelForge::identifierText(QStringLiteral("ID_SYSTEM_SETUP_SHOWPAGENUMBER")));
-
-    {
-        QComboBox *box = m_pBasicPage->languageBox();
-        const QSignalBlocker blocker(box);
-        const int index = box->currentIndex();
-        m_pBasicPage->fillLanguageBox(m_listLanguageName);
-        box->setCurrentIndex(index);
-    }
+    m_pBasicPage->retranslate(m_listLanguageName);
     rebuildToolLists();
     qCDebug(lcPanelForge) << "MainMenuSetupAndQuick::retranslateUi. end";
 }
@@ -513,8 +442,12 @@ void MainMenuSetupAndQuick::retranslateUi()
 void MainMenuSetupAndQuick::rebuildToolLists()
 {
     // The texts follow the language now in force.
-    for (int i = 0; i < m_listToolText.size() && i < m_listToolID.size(); ++i)
-        m_listToolText[i] = PanelForge::identifierText(m_listToolID.at(i));
+    m_listToolText = SetupToolLists::translated(m_listToolID);
     m_pToolLists->rebuild(m_listToolID, m_listToolText, kToolCount, m_settings.text(QStringLiteral("ID_SYSTEM_SETUP_K1")),
                           [this](const QString &id) { return toolIconPath(id); });
+}
+
+SetupPageWriter MainMenuSetupAndQuick::writer() const
+{
+    return SetupPageWriter(m_pBasicPage, &m_settings);
 }

@@ -16,6 +16,7 @@ class QFrame;
 class QListWidget;
 class QToolButton;
 class SetupBasicPage;
+class SetupPageWriter;
 class SetupToolLists;
 class toolbarPushButton;
 
@@ -69,6 +70,7 @@ private:
     void setCurtainEnabled(bool on);
     void rebuildToolLists();
     QString toolIconPath(const QString &id);
+    SetupPageWriter writer() const;
 
     // Supplies the tool identifiers and texts; a derived dialog may offer others.
     virtual void initButtonInfo();

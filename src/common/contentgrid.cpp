@@ -1,0 +1,15 @@
+#include "common/contentgrid.h"
+
+namespace PanelForge {
+
+ZBToolbarButtonPanel *createContentGrid(QWidget *content, IZBApplication *app, const ButtonPanelSpec &spec)
+{
+    auto *grid = new ZBToolbarButtonPanel(content);
+    grid->setWindowFlags(Qt::WindowFlags());
+    grid->show();
+    grid->setIZBApplication(app);
+    grid->init(spec);
+    return grid;
+}
+
+}

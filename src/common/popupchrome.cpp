@@ -1,0 +1,101 @@
+#include "common/popupchrome.h"
+
+#include "common/shadowcard.h"
+#include "panelforgelog.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QPixmapCache>
+#include <QToolButton>
+
+namespace PopupChrome {
+
+namespace {
+
+// Icons come from the application's image folder, which users may fill:
+// a huge picture would cost its whole decoded size.
+constexpr qint64 MaxPicturePixels = qint64(4096) * 4096;
+
+}
+
+QPixmap picture(const QString &path)
+{
+    const QString key = QStringLiteral("pf-popup-picture:") + path;
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    const QSize stored = QImageReader(path).size();
+    if (!stored.isValid())
+        return QPixmap();
+    if (qint64(stored.width()) * stored.height() > MaxPicturePixels) {
+        qCWarning(lcPanelForge) << "picture too large for a pop-up:" << path << stored;
+        return QPixmap();
+    }
+    if (!pixmap.load(path))
+        return QPixmap();
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QToolButton *addCommandButton(QWidget *parent, const QString &id, const QSize &size, const QString &iconPath,
+                              const QSize &iconSize, const QString &styleSheet)
+{
+    auto *button = new QToolButton(parent);
+    button->setAutoRaise(true);
+    button->setProperty("ID", id);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setFixedSize(size);
+    button->setIcon(picture(iconPath));
+    button->setIconSize(iconSize);
+    button->setStyleSheet(styleSheet);
+    return button;
+}
+
+QString clickedCommand(const QObject *sender)
+{
+    if (!qobject_cast<const QToolButton *>(sender))
+        return QString();
+    const QString id = sender->property("ID").toString();
+    qCDebug(lcPanelForge) << "btnPanelClicked:" << id;
+    return id;
+}
+
+QToolButton *addCloseButton(QWidget *parent, QWidget *popup, const QString &imageDir, int fontHeight)
+{
+    auto *button = new QToolButton(parent);
+    const QPixmap icon = picture(QStringLiteral("%1%2/%3.%4").arg(imageDir, QStringLiteral("other"),
+                                                                   QStringLiteral("ID_SYSTEM_SETUP_CLOSE"),
+                                                                   QStringLiteral("png")));
+    button->setIcon(icon);
+    button->setIconSize(icon.size());
+    button->setFixedSize(fontHeight + 10, fontHeight + 10);
+    QObject::connect(button, &QToolButton::clicked, popup, &QWidget::close);
+    return button;
+}
+
+QFrame *addLumoraTitleBar(QWidget *parent, int fontHeight)
+{
+    auto *bar = new QFrame(parent);
+    bar->setFixedHeight(fontHeight + 30);
+    bar->setStyleSheet(QStringLiteral("QFrame{background-color: #da3b01;}"));
+    new QHBoxLayout(bar);
+    return bar;
+}
+
+QFrame *addSlatewiseCard(QWidget *window, const QString &styleSheet)
+{
+    QFrame *card = PanelForge::addShadowCard(window);
+    card->setStyleSheet(styleSheet);
+    return card;
+}
+
+QFrame *addSeparator(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("QFrame{background-color:#cfcfcf;}"));
+    return line;
+}
+
+}

@@ -1,0 +1,37 @@
+#ifndef POPUPMESSAGEBOX_H
+#define POPUPMESSAGEBOX_H
+
+#include "common/deactivatehide.h"
+#include "common/draggablewindow.h"
+#include "panelforge_export.h"
+
+#include <QString>
+
+class IZBApplication;
+class QLabel;
+class QToolButton;
+
+// A small always-on-top note with one fixed message and a close button,
+// framed as the edition's pop-ups are. It can be dragged by any point and
+// sends nothing.
+class PANELFORGE_EXPORT PopupMessageBox : public DraggableWindow<DeactivateHide>
+{
+    Q_OBJECT
+public:
+    explicit PopupMessageBox(QWidget *parent = nullptr);
+
+    // Must come before init, which reads the frame through it.
+    void setIZBApplication(IZBApplication *app);
+    // Builds the content once.
+    void init();
+    void retranslateUi();
+
+private:
+    IZBApplication *m_pIApp = nullptr;
+    QString m_strAppName;
+    QToolButton *m_pCloseButton = nullptr;
+    QLabel *m_pTextLabel = nullptr;
+    int m_nFontHeight = 0;
+};
+
+#endif

@@ -1,0 +1,104 @@
+#ifndef SETUPDIALOGFIXTURE_H
+#define SETUPDIALOGFIXTURE_H
+
+#include "common/toolbarpushbutton.h"
+#include "exampleapplication.h"
+#include "resourcefixture.h"
+
+#include <QComboBox>
+#include <QHash>
+#include <QListWidget>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+using SetupWrites = QVector<QPair<QString, QVariant>>;
+
+// Answers chosen texts, whatever the context; anything else untranslated.
+class MapTranslator : public QTranslator
+{
+public:
+    explicit MapTranslator(QHash<QString, QString> texts)
+        : m_texts(std::move(texts))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
+    {
+        return m_texts.value(QLatin1String(source));
+    }
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+// A settings dialog on the example frame with its defaults; preset
+// settings are stored before the dialog is built. The check marks'
+// pictures differ in size, so the size shows which one a swatch carries.
+template <typename Dialog>
+struct SetupDialogFixture
+{
+    ResourceFixture images;
+    ExampleApplication app;
+    std::unique_ptr<Dialog> dialog;
+    int mark = 0;
+
+    explicit SetupDialogFixture(const QVariantMap &preset = {}, const QVariantMap &initMap = {})
+    {
+        images.pointFrameAt(app.frame());
+        images.addImage(QStringLiteral("other"), QStringLiteral("checkbox1"), QSize(10, 10));
+        images.addImage(QStringLiteral("other"), QStringLiteral("checkbox2"), QSize(12, 12));
+        for (auto it = preset.constBegin(); it != preset.constEnd(); ++it)
+            app.frame()->setParameters(it.key(), it.value());
+        dialog = std::make_unique<Dialog>();
+        dialog->setIZBApplication(&app);
+        dialog->init(initMap);
+        markWrites();
+    }
+
+    void load()
+    {
+        dialog->stateInitialization(QStringLiteral("start"));
+        markWrites();
+    }
+    void markWrites() { mark = app.frame()->writes().size(); }
+    SetupWrites writes() { return app.frame()->writes().mid(mark); }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        T *child = dialog->template findChild<T *>(name);
+        if (!child)
+            qWarning("no child %s", qPrintable(name));
+        return child;
+    }
+    QComboBox *box(const char *name) const { return find<QComboBox>(QLatin1String(name)); }
+    toolbarPushButton *button(const QString &id) const { return find<toolbarPushButton>(id); }
+    QStringList keyListTexts() const
+    {
+        QStringList texts;
+        const auto *list = find<QListWidget>(QStringLiteral("keyList"));
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+    // Sizes of the pictures on the three swatches' check marks.
+    QVector<int> checkMarkSizes() const
+    {
+        QVector<int> sizes;
+        for (int i = 3; i < 6; ++i)
+            sizes << button(QStringLiteral("Setup_BackgroundBtn[%1]").arg(i))->iconSize().width();
+        return sizes;
+    }
+};
+
+// The writes, and the type of each value.
+inline void compareWrites(const SetupWrites &actual, const SetupWrites &expected)
+{
+    QCOMPARE(actual, expected);
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(actual.at(i).second.userType(), expected.at(i).second.userType());
+}
+
+#endif

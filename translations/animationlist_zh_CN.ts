@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ID_OBJANIMATION_PLAY_SINCE</source>
+        <translation>从当前开始播放</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_PLAY_SELECTED</source>
+        <translation>播放所选</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_PLAY_ALL</source>
+        <translation>全部播放</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_PLAY_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ITEM_ADDITEM</source>
+        <translation>添加效果</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ITEM_CHANGED</source>
+        <translation>更改效果</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ITEM_MOVEUP</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>ID_OBJANIMATION_ITEM_MOVEDOWN</source>
+        <translation>下移</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ID_SUBJECT_NAMES</source>
+        <translation>学科：</translation>
+    </message>
+    <message>
+        <source>ID_MENUITEM_FILE</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>ID_ZB_FILE_PRINT</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>ID_ZB_FILE_PRINT_CURRENT</source>
+        <translation>打印当前页</translation>
+    </message>
+    <message>
+        <source>ID_ZB_FILE_PRINT_ALL</source>
+        <translation>打印全部页</translation>
+    </message>
+    <message>
+        <source>ID_ZB_FILE_SAVEAS</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>IDR_ZB_FILE_IMPORT</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>IDR_ZB_FILE_EXPORT</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>ID_ZB_FILE_CLOUD_OPEN</source>
+        <translation>从云端打开</translation>
+    </message>
+    <message>
+        <source>ID_ZB_FILE_CLOUD_SAVE</source>
+        <translation>保存到云端</translation>
+    </message>
+    <message>
+        <source>IDR_SETUP</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>ID_CUSTOMIZE_CONFIGURATION_INTERFACE</source>
+        <translation>自定义工具栏</translation>
+    </message>
+    <message>
+        <source>ID_SYSTEM_EXIT</source>
+        <translation>退出</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,59 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ID_RESOURCE_SYSTEM_MATERIAL</source>
+        <translation>系统素材</translation>
+    </message>
+    <message>
+        <source>ID_RESOURCE_COMPUTER</source>
+        <translation>我的电脑</translation>
+    </message>
+    <message>
+        <source>ID_RESOURCE_CLOUD_EDU</source>
+        <translation>云课堂</translation>
+    </message>
+    <message>
+        <source>ID_RESOURCE_CLOUD_MATERIAL</source>
+        <translation>云素材</translation>
+    </message>
+    <message>
+        <source>ID_RESOURCE_CLOUD_QUESTION</source>
+        <translation>云题库</translation>
+    </message>
+    <message>
+        <source>ID_RESOURCE_CLOUD_CUSTOMQUESTION</source>
+        <translation>我的题库</translation>
+    </message>
+    <message>
+        <source>ID_NOTATION_POPUP_MESSAGEBOX</source>
+        <translation>请先选择对象</translation>
+    </message>
+    <message>
+        <source>IDR_ZB_SENDMAIL</source>
+        <translation>邮件发送</translation>
+    </message>
+    <message>
+        <source>IDR_ZB_SENDMAIL_ZBTX</source>
+        <translation>以课件文件发送</translation>
+    </message>
+    <message>
+        <source>IDR_ZB_SENDMAIL_PDF</source>
+        <translation>以PDF文件发送</translation>
+    </message>
+    <message>
+        <source>IDR_ZB_SENDMAIL_PPT</source>
+        <translation>以PPT文件发送</translation>
+    </message>
+    <message>
+        <source>ID_ZB_ITEM_EDIT_PASTE</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>ID_ZB_ITEM_EDIT_CLEARCLIPBOARD</source>
+        <translation>清空剪贴板</translation>
+    </message>
+</context>
+</TS>

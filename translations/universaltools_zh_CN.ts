@@ -1,0 +1,51 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>ID_TOOL_ZOOMIN</source>
+        <translation>放大镜</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_COMPUTER</source>
+        <translation>计算器</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_SCREENCAPTURER</source>
+        <translation>截屏</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_VestaVK</source>
+        <translation>屏幕键盘</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_VISUALIZER</source>
+        <translation>视频展台</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_3DTOOLS</source>
+        <translation>三维工具</translation>
+    </message>
+    <message>
+        <source>ID_ITEM_MINDMAP</source>
+        <translation>思维导图</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_REVERSALCARD</source>
+        <translation>翻翻卡</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_CLASSIFIACTION</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_CONNECTION</source>
+        <translation>连线</translation>
+    </message>
+    <message>
+        <source>ID_TOOL_NOTE</source>
+        <translation>便签</translation>
+    </message>
+</context>
+</TS>

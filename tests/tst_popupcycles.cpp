@@ -17,10 +17,14 @@
 #include "pen_shape/zbpenboxnotation.h"
 #include "pen_shape/zbpenboxview.h"
 #include "penboxfixture.h"
+#include "popupmessagebox.h"
 #include "quietmessages.h"
 #include "startup_widget/zbcustomizepanel.h"
 #include "testenvironment.h"
 #include "toolbarfixture.h"
+#include "toolbarlibrary.h"
+#include "toolbarmainmenusendmail.h"
+#include "toolbarpasteandclearclipboard.h"
 #include "zbthumbnaillistwidget.h"
 #include "zbtoolbardeletewidget.h"
 
@@ -236,6 +240,34 @@ Popup TestPopupCycles::makePopup(const QString &name)
         menu->addAction(QStringLiteral("one"));
         return {[menu]() { menu->popup(QPoint(100, 100)); }, [menu]() { menu->close(); }};
     }
+    if (name == QLatin1String("resource library")) {
+        auto *popup = new Toolbarlibrary(host);
+        popup->setIZBApplication(app);
+        popup->init();
+        return {[popup]() {
+                    popup->beforeShow();
+                    popup->show();
+                },
+                [popup]() { popup->hide(); }};
+    }
+    if (name == QLatin1String("send mail")) {
+        auto *popup = new ToolbarMainMenuSendMail(host);
+        popup->setIZBApplication(app);
+        popup->init();
+        return showAndHide(popup);
+    }
+    if (name == QLatin1String("paste")) {
+        auto *popup = new ToolbarPasteAndClearClipBoard(host);
+        popup->setIZBFrame(app->frame());
+        popup->init(QVariantMap());
+        return showAndHide(popup);
+    }
+    if (name == QLatin1String("message box")) {
+        auto *popup = new PopupMessageBox(host);
+        popup->setIZBApplication(app);
+        popup->init();
+        return showAndHide(popup);
+    }
     return {};
 }
 
@@ -243,7 +275,8 @@ void TestPopupCycles::noGrowthOverCycles_data()
 {
     QTest::addColumn<QString>("name");
     for (const char *name : {"eraser", "pen box", "shape box", "image cut", "nail panel", "memo", "customize",
-                             "page menu", "context menu", "sub-menu", "remaining-buttons menu"})
+                             "page menu", "context menu", "sub-menu", "remaining-buttons menu", "resource library",
+                             "send mail", "paste", "message box"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

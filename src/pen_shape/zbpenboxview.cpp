@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -267,7 +268,9 @@ void ZBPenBoxView::appendTexture(QString strIconPathFile, QString strName)
         m_bOpenFileDialog = false;
         return;
     }
-    if (name.isEmpty() || !copyFileToPath(source, target, true)) {
+    // Any file can be chosen ("All Files"); one that is no picture would
+    // only give an empty button and a brush without a texture.
+    if (name.isEmpty() || !QImageReader(source).canRead() || !copyFileToPath(source, target, true)) {
         qCDebug(lcPanelForge) << "3.------Failed to add file-----";
         m_bOpenFileDialog = false;
         return;

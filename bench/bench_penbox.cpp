@@ -8,6 +8,7 @@
 #include "pen_shape/penboxgallery.h"
 #include "pen_shape/zbpenboxview.h"
 #include "penboxfixture.h"
+#include "quietmessages.h"
 #include "testenvironment.h"
 
 #include <QAbstractButton>
@@ -103,6 +104,7 @@ QStringList picturesIn(const QString &folder)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    quietPlatformMessages();
     TestEnvironment env;
     PenBoxImages images;
     QTemporaryDir userPictures;

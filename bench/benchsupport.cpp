@@ -24,9 +24,14 @@ qint64 statusField(const QByteArray &name)
 
 namespace Bench {
 
+bool quick()
+{
+    return qEnvironmentVariableIsSet("PANELFORGE_BENCH_QUICK");
+}
+
 int rounds(int full)
 {
-    return qEnvironmentVariableIsSet("PANELFORGE_BENCH_QUICK") ? 2 : full;
+    return quick() ? 2 : full;
 }
 
 double medianMs(std::vector<qint64> samples)

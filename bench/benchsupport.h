@@ -10,6 +10,9 @@ namespace Bench {
 // `full`, or 2 when PANELFORGE_BENCH_QUICK is set: scripts/test only
 // checks that the benchmarks still build and run.
 int rounds(int full);
+// Whether PANELFORGE_BENCH_QUICK is set: a benchmark then also leaves out
+// its larger sizes.
+bool quick();
 // The median of the samples (nanoseconds), in milliseconds.
 double medianMs(std::vector<qint64> samples);
 // Bytes the process holds: resident now, resident at its peak, and in use

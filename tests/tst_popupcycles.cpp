@@ -1,6 +1,6 @@
 // Every pop-up opened and closed many times: the heap must not grow with
-// the cycles (measured where glibc's allocator counts it), and nothing may
-// be left unreachable at the end (the sanitizer build checks leaks).
+// the cycles, and nothing may be left unreachable at the end (the
+// sanitizer build checks leaks).
 #include "common/zbpanelwithnail.h"
 #include "exampleapplication.h"
 #include "exampleeraserhost.h"
@@ -37,6 +37,12 @@
 #include <malloc.h>
 #include <memory>
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer runtime's own count; its header is not installed with the
+// compiler here.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 constexpr int kWarmUp = 10;
@@ -45,10 +51,16 @@ constexpr int kCycles = 100;
 // widget left behind per cycle.
 constexpr qint64 kAllowedGrowth = 64 * 1024;
 
+// Under AddressSanitizer the sanitizer's allocator serves every block and
+// glibc's counters stay still: its own count is asked instead.
 qint64 heapInUse()
 {
+#ifdef __SANITIZE_ADDRESS__
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 info = ::mallinfo2();
     return qint64(info.uordblks + info.hblkhd);
+#endif
 }
 
 QtMessageHandler g_previousHandler = nullptr;

@@ -3,8 +3,8 @@
 // that visits the same items. Rounds alternate between the two; each
 // round loads the file many times, as one load takes microseconds.
 #include "benchsupport.h"
+#include "storingframe.h"
 #include "testenvironment.h"
-#include "zbframe.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -21,26 +21,6 @@ constexpr int kLoadsPerRound = 200;
 // The frame's own keys and as many as a host adds of its own.
 constexpr int kItems = 60;
 
-class BenchFrame : public ZBFrame
-{
-public:
-    BenchFrame()
-    {
-        m_strAppName = QStringLiteral("Lumora");
-        m_strVendorDir = QStringLiteral("Bench");
-    }
-
-    void setParameters(QString key, QVariant value) override
-    {
-        FrameSettings.insert(key, value);
-    }
-
-    QString path()
-    {
-        return settingsFilePath();
-    }
-};
-
 void writeSettings(const QString &path)
 {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configuration Version=\"2.0\" CompactMode=\"1\">\n";
@@ -52,7 +32,7 @@ void writeSettings(const QString &path)
         file.write(xml);
 }
 
-qint64 loadFrame(BenchFrame &frame)
+qint64 loadFrame(StoringFrame &frame)
 {
     QElapsedTimer timer;
     timer.start();
@@ -85,7 +65,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     TestEnvironment env;
-    BenchFrame frame;
+    StoringFrame frame(QStringLiteral("Bench"));
     const QString path = frame.path();
     writeSettings(path);
 

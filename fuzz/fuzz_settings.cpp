@@ -3,34 +3,10 @@
 // keeps what it is given, as a host's frame does; then the language the
 // file names goes through the translation switch.
 #include "fuzzsupport.h"
-#include "zbframe.h"
+#include "storingframe.h"
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-class FuzzFrame : public ZBFrame
-{
-public:
-    FuzzFrame()
-    {
-        m_strAppName = QStringLiteral("Lumora");
-        m_strVendorDir = QStringLiteral("Fuzz");
-    }
-
-    void setParameters(QString key, QVariant value) override
-    {
-        FrameSettings.insert(key, value);
-    }
-
-    QString path()
-    {
-        return settingsFilePath();
-    }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
@@ -40,7 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FuzzFrame frame;
+    StoringFrame frame(QStringLiteral("Fuzz"));
     Fuzz::writeFile(frame.path(), QByteArray(reinterpret_cast<const char *>(data), int(size)));
     frame.getSettingFromXML();
     frame.switchQM(frame.getParameters(QStringLiteral("frameLanguage")).toString());

@@ -3,6 +3,7 @@
 // QListWidget showing rows of the same widgets with the same style sheets;
 // then how the time grows from 200 to 1,000.
 #include "animationmodelspec.h"
+#include "benchsupport.h"
 #include "objanimation/zbsetlistwidget.h"
 #include "toolbarfixture.h"
 
@@ -122,7 +123,7 @@ int main(int argc, char **argv)
         runPlain(animations); // warm up caches on both sides
         std::vector<qint64> page;
         std::vector<qint64> plain;
-        for (int round = 0; round < kRounds; ++round) {
+        for (int round = 0; round < Bench::rounds(kRounds); ++round) {
             page.push_back(runPage(fixture));
             plain.push_back(runPlain(animations));
         }

@@ -2,6 +2,7 @@
 // item records, against a plain QGridLayout of QToolButtons with the same
 // icons and one style sheet on their parent; then one kinetic scroll step
 // over 5,000 cells against moving a plain scroll area's bar.
+#include "benchsupport.h"
 #include "localresourcewidget/zbiteminfo.h"
 #include "localresourcewidget/zbscrollarea.h"
 #include "localresourcewidget/zbscrolledwidget.h"
@@ -152,7 +153,7 @@ Result buildRound(int count)
     build<PlainGrid>(list);
     std::vector<qint64> ours;
     std::vector<qint64> plain;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < Bench::rounds(kRounds); ++round) {
         ours.push_back(build<OurGrid>(list));
         plain.push_back(build<PlainGrid>(list));
     }
@@ -165,7 +166,7 @@ Result replaceRound(int count)
     const QList<ZBItemInfo> second = infos(count, QStringLiteral("photo"));
     std::vector<qint64> ours;
     std::vector<qint64> plain;
-    for (int round = 0; round < kRounds; ++round) {
+    for (int round = 0; round < Bench::rounds(kRounds); ++round) {
         ours.push_back(replace<OurGrid>(first, second));
         plain.push_back(replace<PlainGrid>(first, second));
     }
@@ -205,7 +206,7 @@ Result scrollRound(int count)
 
     std::vector<qint64> ours;
     std::vector<qint64> plain;
-    for (int round = 0; round < kRounds * 4; ++round) {
+    for (int round = 0; round < Bench::rounds(kRounds) * 4; ++round) {
         const int y = (round + 1) * 997;
         ours.push_back(timed([&] { scroller->scrollTo(QPointF(0, y), 0); }));
         plain.push_back(timed([&] { plainArea->verticalScrollBar()->setValue(y); }));
@@ -232,7 +233,8 @@ int main(int argc, char **argv)
     QLoggingCategory::setFilterRules(QStringLiteral("panelforge.debug=false"));
     QTextStream out(stdout);
     const QString target = QStringLiteral(" (target <= 2)");
-    for (int count : {1000, 5000}) {
+    const std::vector<int> counts = Bench::quick() ? std::vector<int>{1000} : std::vector<int>{1000, 5000};
+    for (int count : counts) {
         report(out, QStringLiteral("cell grid, build %1 cells").arg(count), buildRound(count), target);
         report(out, QStringLiteral("cell grid, replace %1 cells").arg(count), replaceRound(count), target);
     }

@@ -4,6 +4,7 @@
 // were decoded by then; then decoding every thumbnail through the library's
 // loader beside a plain loop of QImageReader with setScaledSize over the
 // same files, with the same number of threads.
+#include "benchsupport.h"
 #include "localresourcewidget/thumbnailloader.h"
 #include "localresourcewidget/zbgridpanel.h"
 #include "localresourcewidget/zbtablewidgetfullgrid.h"
@@ -156,18 +157,20 @@ int main(int argc, char **argv)
     if (!dir.isValid())
         return 1;
 
-    out << "image library, " << kThreads << " decoding threads, median of " << kRounds << " rounds\n";
+    const int rounds = Bench::rounds(kRounds);
+    const std::vector<int> counts = Bench::quick() ? std::vector<int>{200} : std::vector<int>{200, 1000, 5000};
+    out << "image library, " << kThreads << " decoding threads, median of " << rounds << " rounds\n";
     out << "pictures  size        first screen  grid build  beyond grid  decoded by then  loader decode  plain decode  ratio\n";
     for (const QSize &size : {QSize(256, 256), QSize(3000, 2000)}) {
         const QString source = dir.filePath(QStringLiteral("source_%1.jpg").arg(size.width()));
         if (!writeSource(source, size))
             return 1;
-        for (int count : {200, 1000, 5000}) {
+        for (int count : counts) {
             const QString root = dir.filePath(QStringLiteral("lib_%1_%2").arg(size.width()).arg(count));
             const QStringList paths = makeLibrary(root, source, count);
             std::vector<double> totals, grids, beyond, loaderMs, plainMs;
             std::vector<double> decoded;
-            for (int round = 0; round < kRounds; ++round) {
+            for (int round = 0; round < rounds; ++round) {
                 const FirstScreen screen = firstScreen(root);
                 totals.push_back(screen.totalMs);
                 grids.push_back(screen.gridMs);

@@ -2,6 +2,7 @@
 // buttons plus its file and switch buttons), against a plain QToolBar of
 // as many buttons, all of them shown, with icons from the same loader and
 // the same style sheet. Rounds alternate between the two.
+#include "benchsupport.h"
 #include "common/toolbuttonicons.h"
 #include "startup_widget/ovmmaintoolbar.h"
 #include "startup_widget/ovmtoolbardetails.h"
@@ -14,7 +15,6 @@
 #include <QTextStream>
 #include <QToolBar>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -45,12 +45,6 @@ QByteArray layoutWith(const QStringList &ids)
         xml += QStringLiteral("        <item ID=\"%1\" tooltip=\"%1\" show=\"1\" showIndex=\"%2\"/>\n").arg(ids[i]).arg(i).toUtf8();
     xml += "    </Mode>\n</Lumora>\n";
     return xml;
-}
-
-double median(std::vector<qint64> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return double(samples[samples.size() / 2]) / 1000.0;
 }
 
 qint64 buildBar(ToolbarFixture &fixture, QString *sheet)
@@ -109,12 +103,13 @@ int main(int argc, char **argv)
 
     std::vector<qint64> bar;
     std::vector<qint64> plain;
-    for (int round = 0; round < kRounds; ++round) {
+    const int rounds = Bench::rounds(kRounds);
+    for (int round = 0; round < rounds; ++round) {
         bar.push_back(buildBar(fixture, nullptr));
         plain.push_back(buildPlain(fixture, plainIds, sheet));
     }
-    const double barUs = median(bar);
-    const double plainUs = median(plain);
+    const double barUs = Bench::medianMs(bar) * 1000.0;
+    const double plainUs = Bench::medianMs(plain) * 1000.0;
     const double ratio = barUs / plainUs;
     QTextStream(stdout) << QStringLiteral("main toolbar, %1 buttons: %2 us; plain QToolBar: %3 us; "
                                           "median of %5 interleaved rounds; ratio %4 (target <= 1.1)\n")
@@ -122,6 +117,6 @@ int main(int argc, char **argv)
                                .arg(barUs, 0, 'f', 0)
                                .arg(plainUs, 0, 'f', 0)
                                .arg(ratio, 0, 'f', 2)
-                               .arg(kRounds);
+                               .arg(rounds);
     return 0;
 }

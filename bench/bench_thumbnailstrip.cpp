@@ -1,7 +1,9 @@
 // Binding and showing 1,000 slides in the thumbnail strip and scrolling to
 // the end, against a plain QListWidget showing the same rows (a frame with
 // a menu button, the number and the thumbnail, built from stock widgets);
-// then the memory the strip takes for them beside the thumbnails' own size.
+// then the memory the strip takes for them: resident, and on the heap
+// beside the thumbnails' own pixels, the rest being the library's rows.
+#include "benchsupport.h"
 #include "host/hostmetatypes.h"
 #include "host/izbslide.h"
 #include "toolbarfixture.h"
@@ -9,7 +11,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -17,7 +18,6 @@
 #include <QTextStream>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -26,22 +26,6 @@ namespace {
 constexpr int kSlides = 1000;
 constexpr int kRounds = 7;
 const QSize kThumbnail(200, 113);
-
-double median(std::vector<qint64> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return double(samples[samples.size() / 2]) / 1e6;
-}
-
-// Resident memory of the process, in bytes.
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
-}
 
 void showAndScroll(QListWidget *list)
 {
@@ -117,30 +101,37 @@ int main(int argc, char **argv)
 
     // Memory first, on a fresh heap: the strip with its rows and the
     // thumbnails the slides drew into them.
-    const qint64 before = residentBytes();
+    const qint64 residentBefore = Bench::residentBytes();
+    const qint64 heapBefore = Bench::heapBytes();
     auto measured = bindStrip(fixture, presentation);
     showAndScroll(measured.get());
-    const double stripMb = double(residentBytes() - before) / (1024.0 * 1024.0);
+    const double stripMb = Bench::megabytes(Bench::residentBytes() - residentBefore);
+    const double heapMb = Bench::megabytes(Bench::heapBytes() - heapBefore);
     measured.reset();
-    const double pixmapsMb = double(kSlides) * kThumbnail.width() * kThumbnail.height() * 4 / (1024.0 * 1024.0);
+    const double pixmapsMb = Bench::megabytes(qint64(kSlides) * kThumbnail.width() * kThumbnail.height() * 4);
 
     runPlain(presentation); // warm up caches on both sides
     std::vector<qint64> strip;
     std::vector<qint64> plain;
-    for (int round = 0; round < kRounds; ++round) {
+    const int rounds = Bench::rounds(kRounds);
+    for (int round = 0; round < rounds; ++round) {
         strip.push_back(runStrip(fixture, presentation));
         plain.push_back(runPlain(presentation));
     }
-    const double stripMs = median(strip);
-    const double plainMs = median(plain);
+    const double stripMs = Bench::medianMs(strip);
+    const double plainMs = Bench::medianMs(plain);
     QTextStream(stdout) << QStringLiteral("thumbnail strip, %1 slides bound, shown and scrolled to the end: %2 ms; "
-                                          "plain QListWidget: %3 ms; ratio %4 (target <= 2); "
-                                          "memory %5 MB for %6 MB of thumbnails\n")
+                                          "plain QListWidget: %3 ms; median of %7 rounds; ratio %4 (target <= 2); "
+                                          "resident %5 MB; heap %8 MB, of it %6 MB the thumbnails' pixels, "
+                                          "%9 MB the library's own\n")
                                .arg(kSlides)
                                .arg(stripMs, 0, 'f', 1)
                                .arg(plainMs, 0, 'f', 1)
                                .arg(stripMs / plainMs, 0, 'f', 2)
                                .arg(stripMb, 0, 'f', 1)
-                               .arg(pixmapsMb, 0, 'f', 1);
+                               .arg(pixmapsMb, 0, 'f', 1)
+                               .arg(rounds)
+                               .arg(heapMb, 0, 'f', 1)
+                               .arg(heapMb - pixmapsMb, 0, 'f', 1);
     return 0;
 }

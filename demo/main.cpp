@@ -1,6 +1,7 @@
 #include "demoregistry.h"
 #include "demowindow.h"
 #include "exampleapplication.h"
+#include "openall.h"
 #include "screenshottour.h"
 
 #include <QApplication>
@@ -44,7 +45,9 @@ int main(int argc, char **argv)
                                QStringLiteral("NAME"), editions.first());
     QCommandLineOption open(QStringLiteral("open"), QStringLiteral("Open a widget at start: one of %1.").arg(DemoRegistry::keys().join(QStringLiteral(", "))),
                             QStringLiteral("WIDGET"));
-    parser.addOptions({screenshot, tour, language, edition, open});
+    QCommandLineOption openAll(QStringLiteral("open-all"),
+                               QStringLiteral("Open every widget once, print the peak resident memory and exit."));
+    parser.addOptions({screenshot, tour, language, edition, open, openAll});
     parser.process(qapp);
     const DemoEntry *openAtStart = nullptr;
     if (parser.isSet(open)) {
@@ -84,6 +87,9 @@ int main(int argc, char **argv)
         const auto openWidget = openAtStart->open;
         QTimer::singleShot(600, &window, [&window, openWidget]() { openWidget(window); });
     }
+
+    if (parser.isSet(openAll))
+        QTimer::singleShot(600, &window, [&window]() { openAllAndReportMemory(window); });
 
     if (parser.isSet(tour)) {
         auto *steps = new ScreenshotTour(window, parser.value(tour));

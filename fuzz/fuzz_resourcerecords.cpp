@@ -1,7 +1,7 @@
 // The laboratory's resource records: any lines of text, in any of the
 // caption modes, make buttons without a crash, one per record of three or
 // four fields, each carrying its whole record.
-#include "fuzzapplication.h"
+#include "fuzzsupport.h"
 
 #include "localresourcewidget/zbcustomtoolbuttonforqml.h"
 #include "localresourcewidget/zboperatefileresource.h"
@@ -10,9 +10,14 @@
 
 #include <cstdlib>
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::startApplication();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FuzzApplication::ensure();
     if (size < 4)
         return 0;
     // The first bytes choose the modes, the rest are the records.
@@ -21,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int nameLimit = int(data[2] % 3) - 1;
     const int fontSize = data[3] % 40;
     QString text;
-    if (!FuzzApplication::text(data + 4, size - 4, &text))
+    if (!Fuzz::text(data + 4, size - 4, &text))
         return 0;
     const QStringList records = text.split(QLatin1Char('\n'));
 

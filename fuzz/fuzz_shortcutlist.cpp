@@ -1,6 +1,6 @@
 // The shortcut box's list reader: a stored list of any text loads without
 // a crash, and the list the box hands back loads to itself again.
-#include "fuzzapplication.h"
+#include "fuzzsupport.h"
 
 #include "exampleapplication.h"
 #include "zbshortcutbox.h"
@@ -19,12 +19,17 @@ QString roundTrip(IZBApplication *host, const QString &list)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::startApplication();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FuzzApplication::ensure();
     static ExampleApplication *host = new ExampleApplication;
     QString list;
-    if (!FuzzApplication::text(data, size, &list))
+    if (!Fuzz::text(data, size, &list))
         return 0;
     const QString stored = roundTrip(host, list);
     if (roundTrip(host, stored) != stored)

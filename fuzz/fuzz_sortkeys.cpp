@@ -1,7 +1,7 @@
 // The laboratory's folder sort keys: any folder name gives a key without a
 // crash, the same key each time, and a name holding no Chinese numeral is
 // its own key.
-#include "fuzzapplication.h"
+#include "fuzzsupport.h"
 
 #include "laboratorywidget/zblaboratorynavigation.h"
 
@@ -22,9 +22,14 @@ bool holdsNumeral(const QString &name)
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Fuzz::startApplication();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FuzzApplication::ensure();
     static ZBLaboratoryNavigation *navigation = [] {
         auto *made = new ZBLaboratoryNavigation(nullptr, QString());
         made->initNumeralTables();

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void loaderAppliesElementsInOrder();
     void badFilesLeaveDefaultsAndFile_data();
     void badFilesLeaveDefaultsAndFile();
+    void oddValuesLoadAsText_data();
+    void oddValuesLoadAsText();
     void unwritableFileIsLeftAlone_data();
     void unwritableFileIsLeftAlone();
     void saveWritesInPlaceWhereNoTemporaryFileCanBeMade();
@@ -555,6 +557,45 @@ void TestFrame::badFilesLeaveDefaultsAndFile_data()
     QTest::newRow("unparsable") << QByteArray("<Configuration><item name=\"frameFont\" value=\"X\"");
     QTest::newRow("binary") << QByteArray("\x00\x01\x02garbage", 10);
     QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated declaration") << QByteArray("<?xml version=\"1.0\" enc");
+    QTest::newRow("foreign root with huge attribute")
+        << QByteArray("<Settings value=\"" + QByteArray(1 << 20, 'x') + "\"/>");
+    QTest::newRow("text only") << QByteArray("frameFont=X\n");
+}
+
+void TestFrame::oddValuesLoadAsText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("huge value") << "frameFont" << QString(1 << 20, QLatin1Char('A'));
+    QTest::newRow("text for a number") << "frameFontSize" << "big";
+    QTest::newRow("number for a flag") << "frameOpenGesture" << "2";
+    QTest::newRow("negative time") << "frameAutoSaveTime" << "-15";
+    QTest::newRow("path characters for a language") << "frameLanguage" << "../../etc/passwd";
+}
+
+// Values are kept as the text they are, whatever the setting's type; the
+// readers of each setting decide. Nothing is written back.
+void TestFrame::oddValuesLoadAsText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    TestEnvironment env;
+    ExampleFrame frame;
+    const QString path = frame.getParameters("configDir").toString() + "Lumora.xml";
+    QDomDocument doc;
+    QDomElement root = doc.createElement("Configuration");
+    doc.appendChild(root);
+    QDomElement item = doc.createElement("item");
+    item.setAttribute("name", name);
+    item.setAttribute("value", value);
+    root.appendChild(item);
+    const QByteArray content = doc.toByteArray();
+    writeAll(path, content);
+    frame.userNewSetting(QString());
+    QCOMPARE(frame.getParameters(name).toString(), value);
+    QCOMPARE(frame.settings().size(), 19);
+    QCOMPARE(readAll(path), content);
 }
 
 void TestFrame::badFilesLeaveDefaultsAndFile()

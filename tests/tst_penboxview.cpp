@@ -39,6 +39,15 @@ public:
     using ZBPenBoxView::DeleteDirectory;
 };
 
+// Writes bytes to path and gives the path back.
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
 QStringList valuesOf(const QVariantList &list)
 {
     QStringList values;
@@ -556,6 +565,8 @@ void TestPenBoxView::failedCopyAddsNothing_data()
     QTest::newRow("missing file") << "/no/such/folder/ghost.png";
     QTest::newRow("a folder") << "<pictures>";
     QTest::newRow("missing file in the texture folder") << "texture:ghost.png";
+    QTest::newRow("text named as a picture") << "text:notes.png";
+    QTest::newRow("empty file") << "empty:blank.jpg";
 }
 
 void TestPenBoxView::failedCopyAddsNothing()
@@ -567,6 +578,10 @@ void TestPenBoxView::failedCopyAddsNothing()
         chosen = m_pictures->path();
     else if (chosen.startsWith(QLatin1String("texture:")))
         chosen = textureDir() + chosen.mid(8);
+    else if (chosen.startsWith(QLatin1String("text:")))
+        chosen = writeFile(m_pictures->filePath(chosen.mid(5)), "not a picture\n");
+    else if (chosen.startsWith(QLatin1String("empty:")))
+        chosen = writeFile(m_pictures->filePath(chosen.mid(6)), QByteArray());
     auto view = makeView();
     view->setFileChooser([&](QWidget *) { return chosen; });
     QSignalSpy lists(view.get(), &ZBPenBoxView::signalSetListTexture);
@@ -577,6 +592,7 @@ void TestPenBoxView::failedCopyAddsNothing()
     QCOMPARE(lists.size(), 0);
     QCOMPARE(records.size(), 0);
     QCOMPARE(galleryIds(*view, "m_TextureFrame"), before);
+    QVERIFY(!QFileInfo::exists(textureDir() + QFileInfo(chosen).fileName()) || chosen.startsWith(textureDir()));
 
     // A first argument other than the chooser's names no file at all.
     QTest::ignoreMessage(QtDebugMsg, "3.------Failed to add file-----");

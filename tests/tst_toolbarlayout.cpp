@@ -271,6 +271,22 @@ void TestToolbarLayout::reader_data()
     QTest::newRow("not XML") << "Lumora" << QByteArray("not a layout") << kTeaching << false << QStringList() << 9;
     QTest::newRow("empty file") << "Lumora" << QByteArray("") << kTeaching << false << QStringList() << 9;
     QTest::newRow("empty root") << "Lumora" << QByteArray("<Lumora/>") << kTeaching << true << QStringList() << 9;
+    QTest::newRow("truncated") << "Lumora" << layoutWith(tools).left(60) << kTeaching << false << QStringList() << 9;
+    QTest::newRow("truncated after the mode")
+        << "Lumora" << layoutWith(tools).chopped(9) << kTeaching << false << QStringList() << 9;
+    QTest::newRow("foreign root with huge attribute")
+        << "Lumora" << QByteArray("<Lumora2 a=\"" + QByteArray(1 << 20, 'x') + "\">" + tools + "</Lumora2>")
+        << kTeaching << false << QStringList() << 9;
+    QTest::newRow("huge identifier") << "Lumora"
+                                     << layoutWith("<Mode value=\"ID_MODE_TEACHING\"><item ID=\"" + QByteArray(1 << 20, 'I')
+                                                   + "\"/></Mode>")
+                                     << kTeaching << true << QStringList{QString(1 << 20, QLatin1Char('I'))} << 9;
+    QTest::newRow("wrong value types")
+        << "Lumora"
+        << layoutWith("<Mode value=\"ID_MODE_TEACHING\"><item ID=\"ID_TOOLS\" show=\"yes\" showIndex=\"-x\" group=\"\"/></Mode>")
+        << kTeaching << true << QStringList{"ID_TOOLS"} << 9;
+    QTest::newRow("binary") << "Lumora" << QByteArray("\x00\x01\xff<Lumora/>", 12) << kTeaching << false << QStringList()
+                            << 9;
     QTest::newRow("first child is text")
         << "Lumora" << layoutWith("note" + tools) << kTeaching << true << QStringList{"ID_TOOLS"} << 9;
     QTest::newRow("first child is a processing instruction")
@@ -314,8 +330,13 @@ void TestToolbarLayout::reader()
     QCOMPARE(readOk, ok);
     QCOMPARE(idsOf(items), ids);
     QCOMPARE(StartupToolbarFile::columnLimit(mode, items.size(), 9), columns);
-    if (userCopy.isNull())
+    if (userCopy.isNull()) {
         QVERIFY(!QFileInfo::exists(file.userPath()));
+    } else {
+        QFile copy(file.userPath());
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), userCopy);
+    }
 }
 
 void TestToolbarLayout::itemMapFields()

@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -139,21 +140,21 @@ void ZBPenBoxView::init(const QVariantMap &params)
     // The panel, its frame and its connections are made once.
     if (m_pPenBoxPanel)
         return;
-    m_pPenBoxPanel = new ZBPenBoxPanel(this);
+    // The panel is built where it stays: moving a built panel into the
+    // card would polish each of its styled children again.
+    QFrame *card = shadow ? PanelForge::addShadowCard(this) : nullptr;
+    QWidget *holder = card ? static_cast<QWidget *>(card) : this;
+    m_pPenBoxPanel = new ZBPenBoxPanel(holder);
     m_pPenBoxPanel->initSetUpPanel(m_params);
-    setFixedSize(m_pPenBoxPanel->size());
-
-    if (shadow) {
+    if (card) {
         setFixedSize(m_pPenBoxPanel->size() + QSize(10, 10));
-        QFrame *card = PanelForge::addShadowCard(this);
-        auto *layout = new QVBoxLayout(card);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_pPenBoxPanel);
+        card->setGeometry(5, 5, width() - 10, height() - 10);
     } else {
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(m_pPenBoxPanel);
+        setFixedSize(m_pPenBoxPanel->size());
     }
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pPenBoxPanel);
 
     connect(m_pPenBoxPanel, &ZBPenBoxPanel::signalSetCurrentBrush, this, &ZBPenBoxView::signalSetCurrentBrush);
     connect(m_pPenBoxPanel, &ZBPenBoxPanel::signalRemoveTexture, this, &ZBPenBoxView::removeTexture);
@@ -267,7 +268,9 @@ void ZBPenBoxView::appendTexture(QString strIconPathFile, QString strName)
         m_bOpenFileDialog = false;
         return;
     }
-    if (name.isEmpty() || !copyFileToPath(source, target, true)) {
+    // Any file can be chosen ("All Files"); one that is no picture would
+    // only give an empty button and a brush without a texture.
+    if (name.isEmpty() || !QImageReader(source).canRead() || !copyFileToPath(source, target, true)) {
         qCDebug(lcPanelForge) << "3.------Failed to add file-----";
         m_bOpenFileDialog = false;
         return;

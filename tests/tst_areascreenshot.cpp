@@ -39,14 +39,22 @@ QImage toRgb(const QImage &image)
 
 // The free-form picture painted from scratch, layer by layer: a faint veil
 // over everything, the dashed outline, and the outside dimmed through it.
-QImage outlinePicture(const QImage &background, const QPolygon &outline)
+// The overlay dashes the closing edge on its own (`closingEdgeApart`); the
+// plain way strokes the outline as one closed polygon.
+QImage outlinePicture(const QImage &background, const QPolygon &outline, bool closingEdgeApart)
 {
     QImage picture = background;
     const QRect all = picture.rect();
     QPainter painter(&picture);
     painter.fillRect(all, QColor(255, 255, 255, 5));
     painter.setPen(QPen(QColor(0x3a, 0xa5, 0x01), 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawPolygon(outline);
+    if (!closingEdgeApart) {
+        painter.drawPolygon(outline);
+    } else {
+        painter.drawPolyline(outline);
+        if (outline.last() != outline.first())
+            painter.drawLine(outline.last(), outline.first());
+    }
     QPainterPath outside;
     outside.setFillRule(Qt::OddEvenFill);
     outside.addPolygon(outline);
@@ -58,9 +66,25 @@ QImage outlinePicture(const QImage &background, const QPolygon &outline)
     return picture;
 }
 
-// Where two pictures differ in some channel by more than `tolerance`: the
-// first such pixel and how many there are, or an empty text.
-QString pictureDifference(const QImage &actual, const QImage &expected, const QRect &area, int tolerance)
+// The pixels on an outline or right beside it.
+QImage outlineTrack(const QSize &size, const QPolygon &outline)
+{
+    QImage track(size, QImage::Format_ARGB32_Premultiplied);
+    track.fill(Qt::transparent);
+    QPainter painter(&track);
+    painter.setPen(QPen(Qt::black, 1));
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy)
+            painter.drawPolygon(outline.translated(dx, dy));
+    }
+    return track;
+}
+
+// Where two pictures differ in some channel by more than `tolerance`, away
+// from the opaque pixels of `ignored`: the first such pixel and how many
+// there are, or an empty text.
+QString pictureDifference(const QImage &actual, const QImage &expected, const QRect &area, int tolerance,
+                          const QImage &ignored = QImage())
 {
     const QImage a = actual.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage e = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -74,6 +98,8 @@ QString pictureDifference(const QImage &actual, const QImage &expected, const QR
             const QRgb pe = lineE[x];
             if (qAbs(qRed(pa) - qRed(pe)) <= tolerance && qAbs(qGreen(pa) - qGreen(pe)) <= tolerance
                 && qAbs(qBlue(pa) - qBlue(pe)) <= tolerance && qAbs(qAlpha(pa) - qAlpha(pe)) <= tolerance)
+                continue;
+            if (!ignored.isNull() && qAlpha(ignored.pixel(x, y)) == 255)
                 continue;
             if (count++ == 0)
                 first = QStringLiteral("(%1, %2): %3 instead of %4").arg(x).arg(y).arg(pa, 8, 16).arg(pe, 8, 16);
@@ -353,6 +379,7 @@ void TestAreaScreenShot::outlinePictureWhileDrawing_data()
     QTest::newRow("long ring over a picture") << wavyRing(screen, 3000) << true << all;
     QTest::newRow("self-crossing") << slowStar << false << all;
     QTest::newRow("part exposed") << slowStar << true << QRect(150, 40, 333, 211);
+    QTest::newRow("back over the start") << slowStar + QVector<QPoint>{star.first()} + slowStar.mid(1, 60) << false << all;
     QTest::newRow("edges along the border") << QVector<QPoint>{{0, 0}, {799, 0}, {799, 599}, {0, 599}, {0, 300}, {400, 300}}
                                             << false << all;
 }
@@ -371,18 +398,28 @@ void TestAreaScreenShot::outlinePictureWhileDrawing()
     if (onPicture)
         background = pattern(m_overlay->size(), 2).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
-    QImage shown = background;
+    QImage shown;
     SyntheticMouse::press(m_overlay.get(), points.first());
     for (int i = 1; i < points.size(); ++i) {
         SyntheticMouse::move(m_overlay.get(), points[i]);
-        if (i % 97 == 1 || i == points.size() / 2)
+        if (i % 97 == 1 || i == points.size() / 2 || points[i] == points.first()) {
+            shown = background;
             m_overlay->render(&shown);
+            const QPolygon sofar(points.mid(0, i + 1));
+            const QString difference = pictureDifference(shown, outlinePicture(background, sofar, true), shown.rect(), 1);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1 points: %2").arg(i + 1).arg(difference)));
+        }
     }
     shown = background;
     m_overlay->render(&shown, exposed.topLeft(), QRegion(exposed));
 
     // Mixing the layers in another order may round a channel differently.
-    const QString difference = pictureDifference(shown, outlinePicture(background, QPolygon(points)), exposed, 1);
+    const QPolygon outline(points);
+    QString difference = pictureDifference(shown, outlinePicture(background, outline, true), exposed, 1);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // Beside one closed dashed polygon only the dashes may fall elsewhere.
+    difference = pictureDifference(shown, outlinePicture(background, outline, false), exposed, 1,
+                                   outlineTrack(shown.size(), outline));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QCOMPARE(pictureDifference(shown, background, QRect(0, 0, 800, exposed.top()), 0), QString());
 }

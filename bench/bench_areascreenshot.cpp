@@ -1,6 +1,7 @@
 // Repainting the area selection overlay (idle, a chosen rectangle, a
-// 5,000-point outline) at 1920 x 1080 and 3840 x 2160, against a plain
-// widget that fills the same area once with the same colour.
+// 5,000-point outline, and that outline growing by a point per repaint) at
+// 1920 x 1080 and 3840 x 2160, against a plain widget that fills the same
+// area once with the same colour.
 #include "exampleapplication.h"
 #include "quietmessages.h"
 #include "resourcefixture.h"
@@ -46,7 +47,8 @@ double medianMs(std::vector<qint64> samples)
     return double(samples[samples.size() / 2]) / 1e6;
 }
 
-double timeRender(QWidget &widget)
+// `beforeRound` runs inside each timed round, before the repaint.
+double timeRender(QWidget &widget, const std::function<void(int)> &beforeRound = {})
 {
     QImage target(widget.size(), QImage::Format_ARGB32_Premultiplied);
     std::vector<qint64> samples;
@@ -55,6 +57,8 @@ double timeRender(QWidget &widget)
         target.fill(Qt::transparent);
         QElapsedTimer timer;
         timer.start();
+        if (beforeRound)
+            beforeRound(round);
         widget.render(&target);
         samples.push_back(timer.nsecsElapsed());
     }
@@ -67,16 +71,22 @@ void prepareRectangle(ZBAreaScreenShot &overlay, const QSize &size)
     SyntheticMouse::drag(&overlay, {QPoint(size.width() / 4, size.height() / 4), QPoint(size.width() * 3 / 4, size.height() * 3 / 4)});
 }
 
+// Point i of a wavy ring drawn from the centre; past kOutlinePoints it goes
+// round again.
+QPoint outlinePoint(const QSize &size, int i)
+{
+    const QPoint centre(size.width() / 2, size.height() / 2);
+    const qreal angle = 2 * M_PI * i / kOutlinePoints;
+    const qreal radius = 0.4 * size.height() * (1.0 + 0.2 * qSin(40 * angle));
+    return centre + QPoint(qRound(radius * qCos(angle)), qRound(radius * qSin(angle)));
+}
+
 void prepareOutline(ZBAreaScreenShot &overlay, const QSize &size)
 {
     overlay.initButtons(1);
-    const QPoint centre(size.width() / 2, size.height() / 2);
-    SyntheticMouse::press(&overlay, centre);
-    for (int i = 1; i < kOutlinePoints; ++i) {
-        const qreal angle = 2 * M_PI * i / kOutlinePoints;
-        const qreal radius = 0.4 * size.height() * (1.0 + 0.2 * qSin(40 * angle));
-        SyntheticMouse::move(&overlay, centre + QPoint(qRound(radius * qCos(angle)), qRound(radius * qSin(angle))));
-    }
+    SyntheticMouse::press(&overlay, QPoint(size.width() / 2, size.height() / 2));
+    for (int i = 1; i < kOutlinePoints; ++i)
+        SyntheticMouse::move(&overlay, outlinePoint(size, i));
 }
 
 } // namespace
@@ -96,10 +106,14 @@ int main(int argc, char **argv)
     {
         const char *name;
         std::function<void(ZBAreaScreenShot &, const QSize &)> prepare;
+        // Whether each repaint follows a mouse move that adds a point, as
+        // while the user draws; reported beside the target, not against it.
+        bool growing = false;
     };
     const State states[] = {{"idle", [](ZBAreaScreenShot &overlay, const QSize &) { overlay.initButtons(0); }},
                             {"rectangle", prepareRectangle},
-                            {"5,000-point outline", prepareOutline}};
+                            {"5,000-point outline", prepareOutline},
+                            {"5,000-point outline, a point added before each repaint", prepareOutline, true}};
     for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
         PlainFill plain(size);
         const double plainMs = timeRender(plain);
@@ -108,15 +122,20 @@ int main(int argc, char **argv)
             overlay.setApp(&host);
             overlay.setDesktopGeometry(QRect(QPoint(0, 0), size));
             state.prepare(overlay, size);
-            const double overlayMs = timeRender(overlay);
-            out << QStringLiteral("area overlay %1x%2, %3: %4 ms; plain fill: %5 ms; ratio %6 (target <= 3%7)\n")
+            std::function<void(int)> addPoint;
+            if (state.growing)
+                addPoint = [&](int round) { SyntheticMouse::move(&overlay, outlinePoint(size, kOutlinePoints + round)); };
+            const double overlayMs = timeRender(overlay, addPoint);
+            const QString target = state.growing ? QStringLiteral("for comparison")
+                                                 : QStringLiteral("target <= 3%1").arg(size.width() == 1920 ? QStringLiteral(", < 16 ms") : QString());
+            out << QStringLiteral("area overlay %1x%2, %3: %4 ms; plain fill: %5 ms; ratio %6 (%7)\n")
                        .arg(size.width())
                        .arg(size.height())
                        .arg(QLatin1String(state.name))
                        .arg(overlayMs, 0, 'f', 2)
                        .arg(plainMs, 0, 'f', 2)
                        .arg(overlayMs / plainMs, 0, 'f', 2)
-                       .arg(size.width() == 1920 ? QStringLiteral(", < 16 ms") : QString());
+                       .arg(target);
         }
     }
     return 0;

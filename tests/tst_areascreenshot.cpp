@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -35,6 +37,90 @@ QImage toRgb(const QImage &image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// The free-form picture painted from scratch, layer by layer: a faint veil
+// over everything, the dashed outline, and the outside dimmed through it.
+// The overlay dashes the closing edge on its own (`closingEdgeApart`); the
+// plain way strokes the outline as one closed polygon.
+QImage outlinePicture(const QImage &background, const QPolygon &outline, bool closingEdgeApart)
+{
+    QImage picture = background;
+    const QRect all = picture.rect();
+    QPainter painter(&picture);
+    painter.fillRect(all, QColor(255, 255, 255, 5));
+    painter.setPen(QPen(QColor(0x3a, 0xa5, 0x01), 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin));
+    if (!closingEdgeApart) {
+        painter.drawPolygon(outline);
+    } else {
+        painter.drawPolyline(outline);
+        if (outline.last() != outline.first())
+            painter.drawLine(outline.last(), outline.first());
+    }
+    QPainterPath outside;
+    outside.setFillRule(Qt::OddEvenFill);
+    outside.addPolygon(outline);
+    outside.closeSubpath();
+    // The dimmed area's outer edge runs through the corner pixels' origins.
+    outside.addPolygon(QPolygonF({QPointF(0, 0), QPointF(all.right(), 0), QPointF(all.right(), all.bottom()),
+                                  QPointF(0, all.bottom())}));
+    painter.fillPath(outside, QColor(0, 0, 0, 125));
+    return picture;
+}
+
+// The pixels on an outline or right beside it.
+QImage outlineTrack(const QSize &size, const QPolygon &outline)
+{
+    QImage track(size, QImage::Format_ARGB32_Premultiplied);
+    track.fill(Qt::transparent);
+    QPainter painter(&track);
+    painter.setPen(QPen(Qt::black, 1));
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy)
+            painter.drawPolygon(outline.translated(dx, dy));
+    }
+    return track;
+}
+
+// Where two pictures differ in some channel by more than `tolerance`, away
+// from the opaque pixels of `ignored`: the first such pixel and how many
+// there are, or an empty text.
+QString pictureDifference(const QImage &actual, const QImage &expected, const QRect &area, int tolerance,
+                          const QImage &ignored = QImage())
+{
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage e = expected.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int count = 0;
+    QString first;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *lineE = reinterpret_cast<const QRgb *>(e.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pa = lineA[x];
+            const QRgb pe = lineE[x];
+            if (qAbs(qRed(pa) - qRed(pe)) <= tolerance && qAbs(qGreen(pa) - qGreen(pe)) <= tolerance
+                && qAbs(qBlue(pa) - qBlue(pe)) <= tolerance && qAbs(qAlpha(pa) - qAlpha(pe)) <= tolerance)
+                continue;
+            if (!ignored.isNull() && qAlpha(ignored.pixel(x, y)) == 255)
+                continue;
+            if (count++ == 0)
+                first = QStringLiteral("(%1, %2): %3 instead of %4").arg(x).arg(y).arg(pa, 8, 16).arg(pe, 8, 16);
+        }
+    }
+    return count == 0 ? QString() : QStringLiteral("%1 pixels differ, first at %2").arg(count).arg(first);
+}
+
+// A closed wavy ring of `count` points around the centre of `size`.
+QVector<QPoint> wavyRing(const QSize &size, int count)
+{
+    QVector<QPoint> ring;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    for (int i = 0; i < count; ++i) {
+        const qreal angle = 2 * M_PI * i / count;
+        const qreal radius = 0.4 * size.height() * (1.0 + 0.2 * qSin(24 * angle));
+        ring << (centre + QPointF(radius * qCos(angle), radius * qSin(angle))).toPoint();
+    }
+    return ring;
+}
+
 } // namespace
 
 class TestAreaScreenShot : public QObject
@@ -55,6 +141,8 @@ private Q_SLOTS:
     void pressOffTheHandlesChangesNothing();
     void cancelSavesNothing();
     void selfCrossingOutline();
+    void outlinePictureWhileDrawing_data();
+    void outlinePictureWhileDrawing();
     void keys_data();
     void keys();
     void missingButtonPictures();
@@ -266,6 +354,74 @@ void TestAreaScreenShot::selfCrossingOutline()
     QCOMPARE(at(bounds.left(), bounds.top()).alpha(), 0); // outside
     QCOMPARE(at(400, 130), QColor(m_grab.pixel(400, 130))); // inside the top point
     QCOMPARE(at(260, 245), QColor(m_grab.pixel(260, 245))); // inside the left point
+}
+
+void TestAreaScreenShot::outlinePictureWhileDrawing_data()
+{
+    QTest::addColumn<QVector<QPoint>>("points");
+    QTest::addColumn<bool>("onPicture");
+    QTest::addColumn<QRect>("exposed");
+
+    const QSize screen(800, 600);
+    QVector<QPoint> star;
+    for (int k = 0; k <= 5; ++k) {
+        const qreal angle = qDegreesToRadians(-90.0 + k * 144.0);
+        star << QPoint(qRound(400 + 250 * qCos(angle)), qRound(300 + 250 * qSin(angle)));
+    }
+    // A star drawn slowly: many short moves along each of its crossing edges.
+    QVector<QPoint> slowStar;
+    for (int k = 0; k + 1 < star.size(); ++k) {
+        for (int step = 0; step < 40; ++step)
+            slowStar << star[k] + (star[k + 1] - star[k]) * step / 40;
+    }
+    const QRect all(QPoint(0, 0), screen);
+    QTest::newRow("long ring") << wavyRing(screen, 3000) << false << all;
+    QTest::newRow("long ring over a picture") << wavyRing(screen, 3000) << true << all;
+    QTest::newRow("self-crossing") << slowStar << false << all;
+    QTest::newRow("part exposed") << slowStar << true << QRect(150, 40, 333, 211);
+    QTest::newRow("back over the start") << slowStar + QVector<QPoint>{star.first()} + slowStar.mid(1, 60) << false << all;
+    QTest::newRow("edges along the border") << QVector<QPoint>{{0, 0}, {799, 0}, {799, 599}, {0, 599}, {0, 300}, {400, 300}}
+                                            << false << all;
+}
+
+// Painting while the outline grows shows what painting the finished outline
+// from scratch shows, whatever was painted before.
+void TestAreaScreenShot::outlinePictureWhileDrawing()
+{
+    QFETCH(QVector<QPoint>, points);
+    QFETCH(bool, onPicture);
+    QFETCH(QRect, exposed);
+    start(1);
+    QCOMPARE(m_overlay->size(), QSize(800, 600));
+    QImage background(m_overlay->size(), QImage::Format_ARGB32_Premultiplied);
+    background.fill(Qt::transparent);
+    if (onPicture)
+        background = pattern(m_overlay->size(), 2).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    QImage shown;
+    SyntheticMouse::press(m_overlay.get(), points.first());
+    for (int i = 1; i < points.size(); ++i) {
+        SyntheticMouse::move(m_overlay.get(), points[i]);
+        if (i % 97 == 1 || i == points.size() / 2 || points[i] == points.first()) {
+            shown = background;
+            m_overlay->render(&shown);
+            const QPolygon sofar(points.mid(0, i + 1));
+            const QString difference = pictureDifference(shown, outlinePicture(background, sofar, true), shown.rect(), 1);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("%1 points: %2").arg(i + 1).arg(difference)));
+        }
+    }
+    shown = background;
+    m_overlay->render(&shown, exposed.topLeft(), QRegion(exposed));
+
+    // Mixing the layers in another order may round a channel differently.
+    const QPolygon outline(points);
+    QString difference = pictureDifference(shown, outlinePicture(background, outline, true), exposed, 1);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // Beside one closed dashed polygon only the dashes may fall elsewhere.
+    difference = pictureDifference(shown, outlinePicture(background, outline, false), exposed, 1,
+                                   outlineTrack(shown.size(), outline));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(pictureDifference(shown, background, QRect(0, 0, 800, exposed.top()), 0), QString());
 }
 
 void TestAreaScreenShot::keys_data()

@@ -27,6 +27,10 @@ constexpr int kCancelOffset = 40;
 constexpr int kFallbackButtonSide = 32;
 // Larger "pictures" are not button pictures; they are not decoded.
 constexpr int kMaxButtonPictureSide = 1024;
+// Room around a changed area for the pen, wider at a device pixel ratio
+// above 1.
+constexpr int kOutlineMargin = 2;
+const QColor kVeil(255, 255, 255, 5);
 
 QPen outlinePen()
 {
@@ -207,6 +211,7 @@ void ZBAreaScreenShot::mousePressEvent(QMouseEvent *event)
     if (m_nCaptureMode == 1) {
         m_polygon.clear();
         m_polygon << point;
+        m_staleOutline = rect();
     }
     update();
 }
@@ -216,7 +221,11 @@ void ZBAreaScreenShot::mouseMoveEvent(QMouseEvent *event)
     const QPoint point = event->pos();
     if (m_nCaptureMode == 1) {
         m_endPoint = point;
-        m_polygon << point;
+        const QRect changed = appendOutlinePoint(point);
+        if (m_bPressed) {
+            update(changed);
+            return;
+        }
     } else if (!m_bSelected) {
         m_endPoint = point;
         placeButtons(point);
@@ -249,12 +258,15 @@ void ZBAreaScreenShot::mouseReleaseEvent(QMouseEvent *event)
     const QPoint point = event->pos();
     if (m_nCaptureMode == 1) {
         if (m_polygon.isEmpty())
-            m_polygon << point;
-        m_polygon << point << m_polygon.first();
+            appendOutlinePoint(point);
+        appendOutlinePoint(point);
+        appendOutlinePoint(m_polygon.first());
         const QString path = captureIrregular();
         update();
         m_bPressed = false;
         hide();
+        // A screen's worth of memory; the next press paints it anew.
+        m_outlinePicture = QImage();
         emit sigSendEventToApp(path);
         return;
     }
@@ -320,6 +332,7 @@ void ZBAreaScreenShot::sltCancle(bool checked)
     setButtonsVisible(false);
     update();
     hide();
+    m_outlinePicture = QImage();
     emit sigSendEventToApp(QString());
 }
 
@@ -390,19 +403,34 @@ QString ZBAreaScreenShot::saveCapture(const QString &path)
     return path;
 }
 
+QRect ZBAreaScreenShot::appendOutlinePoint(const QPoint &point)
+{
+    // The new point moves the closing edge: fill and outline change only in
+    // the triangle of the first point, the last one and the new one. A line
+    // that ends on its first point is stroked as a closed one, which can
+    // shift all its dashes.
+    QRect changed = rect();
+    if (!m_polygon.isEmpty() && point != m_polygon.first() && m_polygon.last() != m_polygon.first()) {
+        QPolygon triangle;
+        triangle << point << m_polygon.first() << m_polygon.last();
+        changed = triangle.boundingRect().adjusted(-kOutlineMargin, -kOutlineMargin, kOutlineMargin, kOutlineMargin);
+    }
+    m_polygon << point;
+    m_staleOutline |= changed;
+    return changed;
+}
+
 void ZBAreaScreenShot::paintEvent(QPaintEvent *event)
 {
-    Q_UNUSED(event)
     clearMask();
     QPainter painter(this);
     if (!m_bPressed && !m_bSelected) {
         painter.fillRect(rect(), m_dimColor);
+    } else if (m_nCaptureMode == 1) {
+        paintCachedOutline(painter, event->rect());
     } else {
-        painter.fillRect(rect(), QColor(255, 255, 255, 5));
-        if (m_nCaptureMode == 1)
-            paintOutline(painter);
-        else
-            paintRectangle(painter);
+        painter.fillRect(rect(), kVeil);
+        paintRectangle(painter);
     }
     QStyleOption option;
     option.initFrom(this);
@@ -427,11 +455,38 @@ void ZBAreaScreenShot::paintOutline(QPainter &painter)
 {
     painter.setPen(outlinePen());
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolygon(m_polygon);
+    painter.drawPolyline(m_polygon);
+    // The closing edge is a line of its own: the dashes along the drawn part
+    // stay put while it follows the mouse.
+    if (m_polygon.size() > 1 && m_polygon.last() != m_polygon.first())
+        painter.drawLine(m_polygon.last(), m_polygon.first());
     QPainterPath clear;
     clear.addPolygon(m_polygon);
     clear.closeSubpath();
     dimOutside(painter, clear);
+}
+
+void ZBAreaScreenShot::paintCachedOutline(QPainter &painter, const QRect &exposed)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_outlinePicture.size() != pixels || !qFuzzyCompare(m_outlinePicture.devicePixelRatio(), ratio)) {
+        m_outlinePicture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_outlinePicture.setDevicePixelRatio(ratio);
+        m_staleOutline = rect();
+    }
+    if (!m_staleOutline.isEmpty()) {
+        // Painting in a clip gives the pixels a whole repaint would.
+        QPainter picture(&m_outlinePicture);
+        picture.setClipRect(m_staleOutline);
+        picture.setCompositionMode(QPainter::CompositionMode_Source);
+        picture.fillRect(m_staleOutline, Qt::transparent);
+        picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        picture.fillRect(rect(), kVeil);
+        paintOutline(picture);
+        m_staleOutline = QRect();
+    }
+    painter.drawImage(exposed, m_outlinePicture, QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
 }
 
 void ZBAreaScreenShot::paintRectangle(QPainter &painter)

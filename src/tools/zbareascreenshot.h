@@ -73,6 +73,11 @@ private:
     void setButtonsVisible(bool visible);
     void paintRectangle(QPainter &painter);
     void paintOutline(QPainter &painter);
+    // Free-form mode shows a cached picture of the outline: stroking and
+    // filling thousands of edges on every repaint made drawing lag.
+    void paintCachedOutline(QPainter &painter, const QRect &exposed);
+    // Adds a point to the outline; returns the area of the picture it changes.
+    QRect appendOutlinePoint(const QPoint &point);
     void dimOutside(QPainter &painter, const QPainterPath &clear);
     int handleAt(const QPoint &point) const;
     // Saves m_capturedImage to `path`; `path` when saved, else empty.
@@ -99,6 +104,10 @@ private:
     QImage m_capturedImage;
     QString m_strTempDir;
     QRect m_handleRects[4];
+    // The free-form picture over a transparent window, and its part that no
+    // longer matches m_polygon.
+    QImage m_outlinePicture;
+    QRect m_staleOutline;
 };
 
 #endif

@@ -9,6 +9,7 @@
 
 #include <QTimer>
 #include <QToolBox>
+#include <QToolButton>
 
 namespace {
 
@@ -183,6 +184,26 @@ void ExampleSlideSettingHost::turnPage(int step)
     if (QWidget *widget = m_app->canvasWidget())
         widget->repaint();
     m_dock->sltActiveSlide(m_app->canvas(), presentation->getSlide(to));
+}
+
+QToolButton *ExampleSlideSettingHost::dockButton(const QString &id) const
+{
+    for (QToolButton *button : m_dock->findChildren<QToolButton *>()) {
+        if (button->property("ID").toString() == id)
+            return button;
+    }
+    return nullptr;
+}
+
+void ExampleSlideSettingHost::bringForward(QWidget *widget)
+{
+    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        auto *box = qobject_cast<QToolBox *>(parent);
+        for (int i = 0; box && i < box->count(); ++i) {
+            if (box->widget(i)->isAncestorOf(widget))
+                box->setCurrentIndex(i);
+        }
+    }
 }
 
 void ExampleSlideSettingHost::setPlayTime(int msec)

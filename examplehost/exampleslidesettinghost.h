@@ -12,6 +12,8 @@ class ExampleApplication;
 class ExamplePresentation;
 class ExamplePrimitiveItem;
 class QTimer;
+class QToolButton;
+class QWidget;
 class SettingDockWidget;
 class TreeModel;
 class ZBCanvas;
@@ -56,6 +58,13 @@ public:
 
     // How long playing the animations takes the host.
     void setPlayTime(int msec);
+
+    // The dock's button whose "ID" is `id` (an effect, transition or
+    // background button); null when none.
+    QToolButton *dockButton(const QString &id) const;
+    // Makes every tool-box page that holds `widget` current, as clicks on
+    // the pages' tabs do.
+    static void bringForward(QWidget *widget);
 
     // The records of the slide's own sequence that start without a click:
     // those with play number 0, in play order.

@@ -4,8 +4,8 @@
 // The test clicks what a teacher clicks, through the exported classes only,
 // and checks what the host receives: the commands on its command target
 // and the slides' and objects' parameters.
-#include "examplecontextmenuhost.h"
 #include "exampleapplication.h"
+#include "examplecontextmenuhost.h"
 #include "examplepropertycommand.h"
 #include "exampleselectionview.h"
 #include "exampleslidesettinghost.h"
@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QQuickWidget>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -72,19 +71,6 @@ QToolButton *buttonWithText(QWidget *root, const QString &text)
 void click(QWidget *widget, Qt::KeyboardModifiers modifiers = {})
 {
     QTest::mouseClick(widget, Qt::LeftButton, modifiers, widget->rect().center());
-}
-
-// Makes every tool-box page holding `widget` current, as a click on the
-// page's tab does.
-void bringForward(QWidget *widget)
-{
-    for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        auto *box = qobject_cast<QToolBox *>(parent);
-        for (int i = 0; box && i < box->count(); ++i) {
-            if (box->widget(i)->isAncestorOf(widget))
-                box->setCurrentIndex(i);
-        }
-    }
 }
 
 // Whether the whole width of `widget` shows in every scroll area holding it.
@@ -318,13 +304,9 @@ void TestSlideSettingEndToEnd::lessonFromSelectionToPageTurn()
     QCOMPARE(m_dock->toolBox()->itemText(2), translated("ID_OBJ_ANIMATION"));
 
     // An entry animation for both: the host is told of the two new records.
-    QToolButton *fade = nullptr;
-    for (QToolButton *button : m_dock->findChildren<QToolButton *>()) {
-        if (button->property("ID").toString() == kFade)
-            fade = button;
-    }
+    QToolButton *fade = m_slideHost->dockButton(kFade);
     QVERIFY(fade);
-    bringForward(fade);
+    ExampleSlideSettingHost::bringForward(fade);
     QTRY_VERIFY(fade->isVisible());
     // Every column of effects shows beside the scroll bars, once laid out.
     const QList<QToolButton *> effects = fade->parentWidget()->findChildren<QToolButton *>();
@@ -404,13 +386,9 @@ void TestSlideSettingEndToEnd::lessonFromSelectionToPageTurn()
 
     // A transition for the first page, picked on the transition page: it
     // is stored on the slide and previewed.
-    QToolButton *crossFade = nullptr;
-    for (QToolButton *button : m_dock->findChildren<QToolButton *>()) {
-        if (button->property("ID").toString() == QLatin1String("ID_SLIDE_EFFECT_QC"))
-            crossFade = button;
-    }
+    QToolButton *crossFade = m_slideHost->dockButton(QStringLiteral("ID_SLIDE_EFFECT_QC"));
     QVERIFY(crossFade);
-    bringForward(crossFade);
+    ExampleSlideSettingHost::bringForward(crossFade);
     QTRY_VERIFY(crossFade->isVisible());
     click(crossFade);
     QCOMPARE(slide(0)->getParameters("EffectType").toString(), QStringLiteral("ID_SLIDE_EFFECT_QC"));

@@ -38,6 +38,11 @@ ExampleSlideSettingHost::ExampleSlideSettingHost(ExampleApplication *app, Settin
     });
 }
 
+ExampleSlideSettingHost::~ExampleSlideSettingHost()
+{
+    watchSlides(false);
+}
+
 QVariantMap ExampleSlideSettingHost::initMap(ExampleApplication *app)
 {
     QVariantMap map;
@@ -59,14 +64,18 @@ void ExampleSlideSettingHost::setUp(ZBCanvas *canvas, const QVariantMap &map)
     m_app->frame()->reportOpenGLSupport();
     m_dock->slotStateChanged(QStringLiteral("frameMode"), QVariant(), m_app->frame()->getParameters(QStringLiteral("frameMode")));
     m_dock->sltActiveSlide(m_app->canvas(), m_app->canvas()->getActiveSlide());
-    watchSlides();
+    watchSlides(true);
 }
 
-void ExampleSlideSettingHost::watchSlides()
+void ExampleSlideSettingHost::watchSlides(bool watch)
 {
     ExamplePresentation *presentation = m_app->presentation();
     for (int i = 0; i < presentation->getSlideCount(); ++i) {
         auto *slide = static_cast<ExampleSlide *>(presentation->getSlide(i));
+        if (!watch) {
+            slide->setParameterWatcher({});
+            continue;
+        }
         slide->setParameterWatcher([this](ExampleSlide *changed, const QString &key, const QVariant &value) {
             const QString id = changed->getParameters(QStringLiteral("ID")).toString();
             emit slideChanged(id, key, value);

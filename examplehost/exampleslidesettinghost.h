@@ -32,6 +32,8 @@ class ExampleSlideSettingHost : public QObject
     Q_OBJECT
 public:
     ExampleSlideSettingHost(ExampleApplication *app, SettingDockWidget *dock, QObject *parent = nullptr);
+    // Stops watching the slides; the application must still be there.
+    ~ExampleSlideSettingHost() override;
 
     // The dock's init map for the application's edition.
     static QVariantMap initMap(ExampleApplication *app);
@@ -86,7 +88,8 @@ Q_SIGNALS:
 
 private:
     bool onCommand(const QString &id, const QVariantMap &params);
-    void watchSlides();
+    // Watches every slide's parameters, or (`watch` false) stops.
+    void watchSlides(bool watch);
 
     ExampleApplication *m_app;
     QPointer<SettingDockWidget> m_dock;

@@ -37,13 +37,13 @@
 
 namespace {
 
-const QString kPrepare = QStringLiteral("ID_MODE_PREPARE");
-const QString kTeaching = QStringLiteral("ID_MODE_TEACHING");
+// The record commands of the animation pages.
 const QString kAdd = QStringLiteral("ID_OBJANIMATION_ITEM_ADDITEM");
 const QString kChanged = QStringLiteral("ID_OBJANIMATION_ITEM_CHANGED");
 const QString kDelete = QStringLiteral("ID_OBJANIMATION_ITEM_DELETE");
 const QString kFade = QStringLiteral("ID_OBJANIMATION_ENTER_FADE");
 
+// What the library shows for an identifier.
 QString translated(const char *id)
 {
     return QObject::tr(id);
@@ -222,7 +222,7 @@ void TestSlideSettingEndToEnd::init()
     ExampleFrame *frame = m_app->frame();
     frame->setParameters(QStringLiteral("imageDir"), m_images.path() + QLatin1Char('/'));
     frame->setDesktopWidth(1920);
-    frame->setFrameMode(kPrepare);
+    frame->setFrameMode(QStringLiteral("ID_MODE_PREPARE"));
     ExampleSlideSettingHost::addLessonObjects(m_app->presentation());
 
     // The host's window: its canvas and the dock beside it.
@@ -400,7 +400,7 @@ void TestSlideSettingEndToEnd::lessonFromSelectionToPageTurn()
     m_slideHost->turnPage(1);
     QCOMPARE(m_slideHost->currentPage(), 1);
     QSignalSpy following(m_slideHost, &ExampleSlideSettingHost::followingAnimationsStarted);
-    m_app->frame()->setFrameMode(kTeaching);
+    m_app->frame()->setFrameMode(QStringLiteral("ID_MODE_TEACHING"));
     QCOMPARE(m_dock->toolBox()->count(), 1);
     // The second page has no transition: its animations are released at
     // once, and it has none.
@@ -421,7 +421,7 @@ void TestSlideSettingEndToEnd::lessonFromSelectionToPageTurn()
     QCOMPARE(following.first().at(1).toStringList(), QStringList{textAnimation});
 
     // Back to preparation: the text's animation is deleted from the list.
-    m_app->frame()->setFrameMode(kPrepare);
+    m_app->frame()->setFrameMode(QStringLiteral("ID_MODE_PREPARE"));
     QCOMPARE(m_dock->toolBox()->count(), 3);
     m_dock->toolBox()->setCurrentIndex(2);
     takeCommands();

@@ -36,6 +36,23 @@ QStringList DemoRegistry::keys()
     return all;
 }
 
+const DemoState *DemoEntry::state(const QString &name) const
+{
+    for (const DemoState &candidate : states) {
+        if (candidate.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+QStringList DemoEntry::stateNames() const
+{
+    QStringList names;
+    for (const DemoState &candidate : states)
+        names << candidate.name;
+    return names;
+}
+
 DemoRegistration::DemoRegistration(DemoEntry entry)
 {
     DemoRegistry::storage().append(std::move(entry));

@@ -8,13 +8,26 @@
 
 class DemoWindow;
 
-// One widget the demo can open: its key for --open, its menu text and the
-// function that opens it in the demo's host window.
+// A state an opened widget can be put in (--open KEY --state NAME), so a
+// picture shows it at work.
+struct DemoState
+{
+    QString name;
+    std::function<void(DemoWindow &)> show;
+};
+
+// One widget the demo can open: its key for --open, its menu text, the
+// function that opens it in the demo's host window and its states.
 struct DemoEntry
 {
     QString key;
     QString title;
     std::function<void(DemoWindow &)> open;
+    QVector<DemoState> states = {};
+
+    // Null when the entry has no state of that name.
+    const DemoState *state(const QString &name) const;
+    QStringList stateNames() const;
 };
 
 // Each widget's demo lives in a file of its own and registers itself here,

@@ -3,6 +3,7 @@
 #include "demoregistry.h"
 
 #include "exampleapplication.h"
+#include "examplecontextmenuhost.h"
 #include "examplepenboxhost.h"
 #include "pen_shape/zbpenboxview.h"
 #include "startup_widget/ovmmaintoolbar.h"
@@ -57,6 +58,14 @@ void DemoWindow::logCommand(const QString &source, const QString &id, const QVar
 {
     const QString json = QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(params)).toJson(QJsonDocument::Compact));
     log(QStringLiteral("%1: %2 %3").arg(source, id, json));
+}
+
+void DemoWindow::logMenuHost(ExampleContextMenuHost *host)
+{
+    connect(host, &ExampleContextMenuHost::commandRefused, this, [this](const QString &command) { log(QStringLiteral("command not taken: ") + command); });
+    connect(host, &ExampleContextMenuHost::linkFollowed, this, [this](const QString &type, const QVariant &value, bool followed) {
+        log(QStringLiteral("link %1: %2 %3").arg(followed ? QStringLiteral("followed") : QStringLiteral("refused"), type, value.toString()));
+    });
 }
 
 void DemoWindow::showMainToolbar()

@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 class ExampleApplication;
+class ExampleContextMenuHost;
 class ExamplePenBoxHost;
 class OVMMainToolbar;
 class ZBPenBoxView;
@@ -23,6 +24,8 @@ public:
     void log(const QString &line);
     // One line in the log for a command, request or record the host got.
     void logCommand(const QString &source, const QString &id, const QVariantMap &params);
+    // Logs what the context menu's host refused and the links it followed.
+    void logMenuHost(ExampleContextMenuHost *host);
     // The floating main toolbar over the canvas, in teaching mode.
     void showMainToolbar();
     // The toolbar of showMainToolbar, null before it was first shown.

@@ -2,16 +2,12 @@
 #include "demowindow.h"
 
 #include "exampleapplication.h"
-#include "examplelinkopener.h"
-#include "exampleobjectcommands.h"
+#include "examplecontextmenuhost.h"
 #include "exampleobjectproperties.h"
 #include "exampleprimitiveitem.h"
-#include "menuwidgets/menudynamicwidget.h"
-#include "menuwidgets/settingtextlink.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -27,8 +23,11 @@ class ContextMenuCanvas : public QWidget
 public:
     ContextMenuCanvas(DemoWindow &window, QWidget *parent)
         : QWidget(parent)
-        , m_window(window)
+        , m_host(new ExampleContextMenuHost(window.app(), this))
     {
+        window.logMenuHost(m_host);
+        // The menu's commands change the objects; show them changed.
+        connect(window.app()->commandTarget(), &RecordingCommandTarget::commandProcessed, this, QOverload<>::of(&QWidget::update));
         addObject(QStringLiteral("rectangle"), QStringLiteral("Rectangle"), QRectF(60, 70, 160, 100), &ExampleObjectProperties::addRectangleProperties);
         addObject(QStringLiteral("text"), QStringLiteral("Text"), QRectF(260, 70, 160, 60), &ExampleObjectProperties::addTextProperties);
         addObject(QStringLiteral("group"), QStringLiteral("ZBGroupItem"), QRectF(460, 70, 160, 100), &ExampleObjectProperties::addRectangleProperties);
@@ -69,7 +68,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
         if (ExamplePrimitiveItem *hit = objectAt(event->pos()))
-            followLink(hit);
+            m_host->followLink(hit, this);
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -104,65 +103,17 @@ private:
         return nullptr;
     }
 
-    void followLink(ExamplePrimitiveItem *object)
-    {
-        const QString type = object->getParameters(QStringLiteral("InteractiveType")).toString();
-        const QVariant value = object->getParameters(QStringLiteral("InteractiveValue"));
-        if (type.isEmpty())
-            return;
-        if (!ExampleLinkOpener::isAcceptable(type, value)) {
-            m_window.log(QStringLiteral("link refused: %1 %2").arg(type, value.toString()));
-            return;
-        }
-        if (type == QLatin1String("ACTION_TOOLTIP")) {
-            auto *popup = new SettingTextLink(this);
-            popup->init({{QStringLiteral("imageDir"), m_window.app()->frame()->getParameters(QStringLiteral("imageDir"))}});
-            popup->setTextValue(value.toString());
-            popup->show();
-            popup->activateWindow();
-            return;
-        }
-        m_window.log(QStringLiteral("link followed: %1 %2").arg(type, value.toString()));
-        ExampleLinkOpener().open(type, value);
-    }
-
     void openMenu(ExamplePrimitiveItem *clicked)
     {
-        // One menu per opening, as a host makes it for each selection.
-        delete m_menu;
-        m_menu = new MenuDynamic(this);
-        m_menu->setIZBFrame(m_window.app()->frame());
-        m_menu->init({});
-        m_menu->setObjItems(m_selection);
-        m_menu->setPageRange({{QStringLiteral("1"), QStringLiteral("slide-1")},
-                              {QStringLiteral("2"), QStringLiteral("slide-2")},
-                              {QStringLiteral("3"), QStringLiteral("slide-3")}});
-        DemoWindow *window = &m_window;
-        // The menu's commands concern the selection it was opened for.
         QVector<ExamplePrimitiveItem *> selection;
         for (IZBPrimitiveItem *item : qAsConst(m_selection))
             selection << static_cast<ExamplePrimitiveItem *>(item);
-        connect(m_menu, &MenuDynamic::signalClickButton, this, [this, window, selection](const QString &id, const QVariantMap &params) {
-            window->logCommand(QStringLiteral("context menu"), id, params);
-            if (!params.contains(QStringLiteral("items")) && !ExampleObjectCommands::apply(id, selection))
-                window->log(QStringLiteral("command not taken: ") + id);
-            update();
-            return true;
-        });
-        connect(m_menu, &MenuDynamic::signalProcessCommand, window, [window](const QString &id, const QVariantMap &params) {
-            window->logCommand(QStringLiteral("context menu command"), id, params);
-            return true;
-        });
-        const QRect box = clicked->bounds().toRect();
-        const QPoint topLeft = mapToGlobal(box.topLeft());
-        const QVariantMap anchor{{QStringLiteral("x"), topLeft.x()}, {QStringLiteral("y"), topLeft.y()}, {QStringLiteral("width"), box.width()}};
-        m_menu->popup(m_menu->getShowTopLeft(QRectF(QPointF(0, 0), QSizeF(m_menu->sizeHint())), anchor));
+        m_host->openMenu(this, selection, clicked->bounds().toRect());
     }
 
-    DemoWindow &m_window;
     std::vector<std::unique_ptr<ExamplePrimitiveItem>> m_objects;
     QVector<IZBPrimitiveItem *> m_selection;
-    QPointer<MenuDynamic> m_menu;
+    ExampleContextMenuHost *m_host;
 };
 
 void openContextMenu(DemoWindow &window)

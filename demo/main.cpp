@@ -1,6 +1,7 @@
 #include "demoregistry.h"
 #include "demowindow.h"
 #include "exampleapplication.h"
+#include "examplehosttranslator.h"
 #include "openall.h"
 #include "screenshottour.h"
 
@@ -47,13 +48,25 @@ int main(int argc, char **argv)
                             QStringLiteral("WIDGET"));
     QCommandLineOption openAll(QStringLiteral("open-all"),
                                QStringLiteral("Open every widget once, print the peak resident memory and exit."));
-    parser.addOptions({screenshot, tour, language, edition, open, openAll});
+    QCommandLineOption state(QStringLiteral("state"), QStringLiteral("With --open: put the widget in a state (one of those it names)."),
+                             QStringLiteral("STATE"));
+    parser.addOptions({screenshot, tour, language, edition, open, state, openAll});
     parser.process(qapp);
     const DemoEntry *openAtStart = nullptr;
     if (parser.isSet(open)) {
         openAtStart = DemoRegistry::find(parser.value(open));
         if (!openAtStart)
             return refuse("widget", parser.value(open), DemoRegistry::keys());
+    }
+    const DemoState *stateAtStart = nullptr;
+    if (parser.isSet(state)) {
+        if (!openAtStart) {
+            fprintf(stderr, "--state needs --open\n");
+            return 2;
+        }
+        stateAtStart = openAtStart->state(parser.value(state));
+        if (!stateAtStart)
+            return refuse("state", parser.value(state), openAtStart->stateNames());
     }
     const auto chosenEdition = std::find_if(editions.cbegin(), editions.cend(), [&](const QString &name) {
         return name.compare(parser.value(edition), Qt::CaseInsensitive) == 0;
@@ -75,6 +88,9 @@ int main(int argc, char **argv)
     frame->userNewSetting(QString());
     frame->switchQM(parser.isSet(language) ? parser.value(language)
                                            : frame->getParameters(QStringLiteral("frameLanguage")).toString());
+    // The host's own texts follow the language the frame took.
+    ExampleHostTranslator hostTexts(frame->language());
+    QCoreApplication::installTranslator(&hostTexts);
 
     DemoWindow window(&app);
     // The whole free area of the screen it opens on; a window manager that
@@ -85,7 +101,12 @@ int main(int argc, char **argv)
     QTimer::singleShot(300, &window, &DemoWindow::showMainToolbar);
     if (openAtStart) {
         const auto openWidget = openAtStart->open;
-        QTimer::singleShot(600, &window, [&window, openWidget]() { openWidget(window); });
+        const auto showState = stateAtStart ? stateAtStart->show : std::function<void(DemoWindow &)>();
+        QTimer::singleShot(600, &window, [&window, openWidget, showState]() {
+            openWidget(window);
+            if (showState)
+                showState(window);
+        });
     }
 
     if (parser.isSet(openAll))

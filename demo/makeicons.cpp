@@ -3,6 +3,7 @@
 // table names no icon. With --sliders OUTDIR it draws the application's
 // check-box, expand and scroll pictures with their resource file instead.
 #include "drawnpictures.h"
+#include "drawnslidepictures.h"
 #include "sliderpictures.h"
 
 #include <QCoreApplication>
@@ -123,12 +124,16 @@ QImage withHalo(const QImage &icon)
     return image;
 }
 
-QImage render(const QString &id, const QString &iconName, int size)
+// `full`: the picture is one a slide shows as its background.
+QImage render(const QString &id, const QString &iconName, int size, bool full)
 {
     if (id == QLatin1String("ID_NOTE_DRAG") || id.startsWith(QLatin1String("ID_SMOOTHPEN_")))
         return drawMemoPicture(id, size);
     if (id.startsWith(QLatin1String("line_")) || id.startsWith(QLatin1String("imaginary-line_")))
         return drawLine(id, size);
+    const QImage slidePicture = iconName.startsWith(QLatin1Char('@')) ? drawSlidePicture(iconName.mid(1), id, size, full) : QImage();
+    if (!slidePicture.isNull())
+        return slidePicture;
     if (iconName.startsWith(QLatin1Char('@'))) {
         static const QRegularExpression number(QStringLiteral("(\\d+)$"));
         return drawGalleryPicture(iconName.mid(1), number.match(id).captured(1).toInt(), size);
@@ -175,7 +180,7 @@ int main(int argc, char **argv)
         const QString id = fields.value(0);
         const QString icon = fields.value(1);
         for (const auto &folder : folders) {
-            const QImage image = render(id, icon, folder.second);
+            const QImage image = render(id, icon, folder.second, folder.first == QLatin1String("other"));
             if (image.isNull() || !image.save(out.filePath(folder.first + QLatin1Char('/') + id + QStringLiteral(".png"))))
                 return 1;
         }
@@ -184,8 +189,8 @@ int main(int argc, char **argv)
     if (!licence.open(QIODevice::WriteOnly | QIODevice::Text))
         return 1;
     QTextStream(&licence) << "The pictures in this folder were made by panelforge-makeicons from " << args.at(1) << ".\n"
-                          << "Those it draws itself (the texture, stamp and gesture galleries, the badges and the\n"
-                          << "line styles) are dedicated to the public domain under CC0 1.0:\n"
+                          << "Those it draws itself (the texture, stamp and gesture galleries, the slide setting\n"
+                          << "pictures, the badges and the line styles) are dedicated to the public domain under CC0 1.0:\n"
                           << "https://creativecommons.org/publicdomain/zero/1.0/\n"
                           << "Those rendered from the Breeze icon theme keep that theme's licence, LGPL-3.0-or-later.\n";
     return 0;

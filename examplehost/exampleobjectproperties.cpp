@@ -2,13 +2,21 @@
 
 #include "exampleprimitiveitem.h"
 
+#include <QCoreApplication>
+
 namespace ExampleObjectProperties {
 
 namespace {
 
+// The host's texts in the language it runs in.
+QString shown(const QString &text)
+{
+    return QCoreApplication::translate("ExampleObjectProperties", text.toUtf8().constData());
+}
+
 ZBPropertyRange range(const QString &id, const QString &text, const QVariant &value)
 {
-    return ZBPropertyRange{text, value, id};
+    return ZBPropertyRange{shown(text), value, id};
 }
 
 void addSharedProperties(ExamplePrimitiveItem *item)
@@ -52,7 +60,7 @@ ZBEditProperty record(const QString &name, const QString &type, const QString &i
     property.PropertyName = name;
     property.PropertyType = type;
     property.m_strTextKey = id;
-    property.m_strDisplayText = text;
+    property.m_strDisplayText = shown(text);
     property.ID = id;
     property.m_State = state;
     property.m_vecRanges = ranges;

@@ -12,7 +12,7 @@ class ExamplePrimitiveItem;
 namespace ExampleObjectProperties {
 
 // A record whose text key is its identifier and whose display text is
-// `text`.
+// `text` in the host's language (context "ExampleObjectProperties").
 ZBEditProperty record(const QString &name, const QString &type, const QString &id, int state, const QString &text,
                       const QVector<ZBPropertyRange> &ranges = {});
 

@@ -28,6 +28,8 @@ void ExampleSlide::setParameters(QString key, QVariant value)
     m_params.insert(key, value);
     if (key == QLatin1String("BackColor"))
         refreshThumbnail();
+    if (m_watcher)
+        m_watcher(this, key, value);
 }
 
 QVariant ExampleSlide::getParameters(QString key)

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,11 @@ public:
     ExamplePrimitiveItem *addItem(const QString &id, const QString &type, const QRectF &bounds = QRectF(0, 0, 100, 60));
     TreeModel *treeModel() { return &m_treeModel; }
 
+    // Told of every parameter the slide keeps, after it kept it, as a
+    // host's document tells its views; empty: nobody.
+    using ParameterWatcher = std::function<void(ExampleSlide *slide, const QString &key, const QVariant &value)>;
+    void setParameterWatcher(ParameterWatcher watcher) { m_watcher = std::move(watcher); }
+
 private:
     void refreshThumbnail();
     void dropStaleThumbnail();
@@ -46,6 +52,7 @@ private:
     bool m_labelGiven = false;
     TreeModel m_treeModel;
     std::vector<std::unique_ptr<ExamplePrimitiveItem>> m_ownedItems;
+    ParameterWatcher m_watcher;
 };
 
 #endif

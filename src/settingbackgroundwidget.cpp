@@ -7,6 +7,7 @@
 #include "panelforgelog.h"
 #include "settingbackgroundbtn.h"
 #include "settingdockwidget.h"
+#include "common/elidedtext.h"
 #include "common/gridcolumns.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ QString translated(const QString &id)
 void setElidedText(QToolButton *button, const QString &text)
 {
     button->setToolTip(text);
-    button->setText(button->fontMetrics().elidedText(text, Qt::ElideRight, button->width() - 5));
+    button->setText(PanelForge::elidedToWidth(button, text, 5));
 }
 
 }

@@ -29,6 +29,13 @@ const char kScrollBarSheet[] =
     "QScrollBar::sub-line:vertical:hover{height:16px;width:26px;border-image:url(:/Image/sliderimage/scroll_up.png);subcontrol-position:top;}"
     "QScrollBar::add-page:vertical,QScrollBar::sub-page:vertical{background: #d8d8d8;}";
 
+// The width the sheet gives vertical scroll bars. The pages lay out for the
+// dock's width; the tool box holds a page beside its scroll bar, so a page
+// taller than the dock keeps all of its columns in view.
+constexpr int kScrollBarWidth = 26;
+// The dock's layout margin on each side.
+constexpr int kMargin = 1;
+
 const QString kPrepare = QStringLiteral("ID_MODE_PREPARE");
 const QString kTeaching = QStringLiteral("ID_MODE_TEACHING");
 const char kBanner[] = "==========================================";
@@ -86,7 +93,7 @@ void SettingDockWidget::init(const QVariantMap &map)
 {
     m_nWidth = map.contains(QStringLiteral("width")) ? map.value(QStringLiteral("width")).toInt() : 260;
     qCDebug(lcPanelForge) << "SettingDockWidget::init. bOpengl:" << m_pPlayback->openGL();
-    setFixedWidth(m_nWidth);
+    setFixedWidth(m_nWidth + kScrollBarWidth + 2 * kMargin);
     m_strBackgroundColor = map.contains(QStringLiteral("BackgroundColor")) ? map.value(QStringLiteral("BackgroundColor")).toString()
                                                                            : QStringLiteral("#f0f0f0");
     m_strTabColor = map.contains(QStringLiteral("IsLumora")) ? QStringLiteral("#b9b9b9") : QStringLiteral("#ffffff");
@@ -110,14 +117,14 @@ void SettingDockWidget::init(const QVariantMap &map)
     buildAnimationPage(map);
 
     m_pToolBox = new QToolBox(this);
-    m_pToolBox->setFixedWidth(m_nWidth);
+    m_pToolBox->setFixedWidth(m_nWidth + kScrollBarWidth);
     m_pToolBox->setStyleSheet(
         QStringLiteral("QToolBox::tab{background-color: %1; font-size: 16px;}QToolBoxButton{min-height:40px;}QToolBox{background-color: %2;}")
             .arg(m_strTabColor, m_strBackgroundColor));
     m_pToolBox->addItem(_settingWidget, QIcon(), QObject::tr("ID_SLIDE_BACKGROUND"));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     layout->setSpacing(0);
     layout->addWidget(m_pToolBox);
 
@@ -283,8 +290,12 @@ void SettingDockWidget::applyPageSet(const QString &mode)
     if (mode == kPrepare) {
         if (m_pToolBox->indexOf(m_pDynamicWidget) < 0)
             m_pToolBox->addItem(m_pDynamicWidget, QIcon(), QObject::tr("ID_SLIDE_DYNAMIC"));
-        if (m_pToolBox->indexOf(m_pObjAnimationWidget) < 0)
+        if (m_pToolBox->indexOf(m_pObjAnimationWidget) < 0) {
             m_pToolBox->addItem(m_pObjAnimationWidget, QIcon(), QObject::tr("ID_OBJ_ANIMATION"));
+            // Slides activated meanwhile (page turns in teaching mode) did
+            // not reach the page: it shows the active slide again.
+            m_pObjAnimationWidget->beforeToShow();
+        }
     } else if (mode == kTeaching) {
         m_pObjAnimationWidget->hide();
         m_pDynamicWidget->hide();

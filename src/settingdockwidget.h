@@ -37,6 +37,8 @@ public:
     // Must come before init: the pages read frame settings while they are built.
     void setIZBApplication(IZBApplication *app);
     void setZBCanvas(ZBCanvas *canvas);
+    // The map's "width" (260 when absent) is what the pages lay out for;
+    // the dock is wider by the scroll bar beside them and its margins.
     void init(const QVariantMap &map);
     void retranslateUi();
     // Makes the picture file at `path` the current slide's background picture.

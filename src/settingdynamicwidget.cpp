@@ -1,5 +1,6 @@
 #include "settingdynamicwidget.h"
 
+#include "common/elidedtext.h"
 #include "common/gridcolumns.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
@@ -107,7 +108,7 @@ void SettingDynamicWidget::retranslateUi()
     for (QToolButton *button : buttons) {
         const QString name = QObject::tr(qPrintable(button->property(kId).toString()));
         button->setToolTip(name);
-        button->setText(button->fontMetrics().elidedText(name, Qt::ElideRight, button->width() - 5));
+        button->setText(PanelForge::elidedToWidth(button, name, 5));
     }
 }
 

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void selectionReachesBothPages();
     void moduleSwitchAndEffectSelection();
     void playStateAndEndReachTheList();
+    void backFromTeachingTheListShowsTheActiveSlide();
     void everyPageChangeStopsAnimations();
     void staticNamesTheLastLiveDock();
     void pagesGoWithTheDock();
@@ -211,8 +212,11 @@ void TestSettingDock::looksFromTheInitMap()
     QFETCH(int, width);
     QFETCH(QString, sheet);
     SettingDockWidget *dock = makeDock(map);
-    QCOMPARE(dock->width(), width);
-    QCOMPARE(dock->toolBox()->width(), width);
+    // The pages lay out for the width; the tool box holds them beside a
+    // 26-pixel scroll bar, the dock that inside its margins.
+    QCOMPARE(panel()->objectPage()->width(), width);
+    QCOMPARE(dock->toolBox()->width(), width + 26);
+    QCOMPARE(dock->width(), width + 28);
     QCOMPARE(dock->toolBox()->styleSheet(), sheet);
     QCOMPARE(dock->layout()->contentsMargins(), QMargins(1, 1, 1, 1));
 }
@@ -324,6 +328,31 @@ void TestSettingDock::playStateAndEndReachTheList()
     QCOMPARE(panel()->m_pSetList->listWidget()->count(), 1);
     m_dock->slotUpdateWindow();
     QCOMPARE(panel()->m_pSetList->listWidget()->count(), 2);
+}
+
+void TestSettingDock::backFromTeachingTheListShowsTheActiveSlide()
+{
+    m_host->insertRecord("0o1", "ID_OBJANIMATION_ENTER_FADE");
+    makeDock();
+    ExampleCanvas *canvas = m_host->app()->canvas();
+    canvas->setActiveIndex(1);
+    m_dock->slotStateChanged(QStringLiteral("frameMode"), QString(), kPrepare);
+    m_dock->sltActiveSlide(canvas, m_host->slide(1));
+    QCOMPARE(panel()->m_pSetList->listWidget()->count(), 0);
+
+    // Teaching turns back to the first slide; preparation shows its animation.
+    m_host->app()->frame()->setFrameMode(kTeaching);
+    m_dock->slotStateChanged(QStringLiteral("frameMode"), kPrepare, kTeaching);
+    canvas->setActiveIndex(0);
+    m_dock->sltActiveSlide(canvas, m_host->slide(0));
+    m_host->app()->frame()->setFrameMode(kPrepare);
+    QSignalSpy shows(m_dock.get(), &SettingDockWidget::sigShowEffectWindow);
+    m_dock->slotStateChanged(QStringLiteral("frameMode"), kTeaching, kPrepare);
+    QCOMPARE(panel()->m_pSetList->listWidget()->count(), 1);
+    QCOMPARE(shows.count(), 1);
+    // Further notifications in preparation leave the page as it is.
+    m_dock->slotStateChanged(QStringLiteral("frameSubject"), QVariant(), QVariant());
+    QCOMPARE(shows.count(), 1);
 }
 
 void TestSettingDock::everyPageChangeStopsAnimations()

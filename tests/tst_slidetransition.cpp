@@ -178,6 +178,8 @@ void TestSlideTransition::longNamesAreElided()
     // No translation loaded: the name is the identifier, wider than the button.
     QCOMPARE(last->toolTip(), QStringLiteral("ID_SLIDE_EFFECT_HZQC"));
     QVERIFY(last->text().endsWith(QChar(0x2026)));
+    // Measured in the font of its style sheet, which it draws with once shown.
+    QCOMPARE(last->font().pixelSize(), 14);
     QVERIFY(last->fontMetrics().horizontalAdvance(last->text()) <= last->width() - 5);
 }
 

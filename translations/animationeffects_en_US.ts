@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>ID_OBJANIMATION_ENTER_CHESSBOARD</source>
-        <translation>Checkerboard</translation>
+        <translation>Checkers</translation>
     </message>
     <message>
         <source>ID_OBJANIMATION_ENTER_FLYIN</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>ID_OBJANIMATION_OUT_CHESSBOARD</source>
-        <translation>Checkerboard</translation>
+        <translation>Checkers</translation>
     </message>
     <message>
         <source>ID_OBJANIMATION_OUT_ZOOM</source>

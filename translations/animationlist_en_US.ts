@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>ID_OBJANIMATION_ITEM_CHANGED</source>
-        <translation>Change effect</translation>
+        <translation>Change</translation>
     </message>
     <message>
         <source>ID_OBJANIMATION_ITEM_MOVEUP</source>

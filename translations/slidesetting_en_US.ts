@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>ID_SLIDE_NOTEBOOK_STAFF</source>
-        <translation>Music staff</translation>
+        <translation>Staff</translation>
     </message>
     <message>
         <source>ID_SLIDE_NOTEBOOK_TIAN</source>

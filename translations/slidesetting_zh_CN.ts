@@ -45,19 +45,19 @@
     </message>
     <message>
         <source>ID_SLIDE_EFFECT_ZXJK</source>
-        <translation>向左下揭开</translation>
+        <translation>左下揭开</translation>
     </message>
     <message>
         <source>ID_SLIDE_EFFECT_ZSJK</source>
-        <translation>向左上揭开</translation>
+        <translation>左上揭开</translation>
     </message>
     <message>
         <source>ID_SLIDE_EFFECT_YXJK</source>
-        <translation>向右下揭开</translation>
+        <translation>右下揭开</translation>
     </message>
     <message>
         <source>ID_SLIDE_EFFECT_YSJK</source>
-        <translation>向右上揭开</translation>
+        <translation>右上揭开</translation>
     </message>
     <message>
         <source>ID_SLIDE_EFFECT_XXTJ</source>
@@ -93,19 +93,19 @@
     </message>
     <message>
         <source>ID_SLIDE_EFFECT_ZXFG</source>
-        <translation>向左下覆盖</translation>
+        <translation>左下覆盖</translation>
     </message>
     <message>
         <source>ID_SLIDE_EFFECT_ZSFG</source>
-        <translation>向左上覆盖</translation>
+        <translation>左上覆盖</translation>
     </message>
     <message>
         <source>ID_SLIDE_EFFECT_YXFG</source>
-        <translation>向右下覆盖</translation>
+        <translation>右下覆盖</translation>
     </message>
     <message>
         <source>ID_SLIDE_EFFECT_YSFG</source>
-        <translation>向右上覆盖</translation>
+        <translation>右上覆盖</translation>
     </message>
     <message>
         <source>ID_SLIDE_EFFECT_PHDC</source>

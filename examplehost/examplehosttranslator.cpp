@@ -1,0 +1,68 @@
+#include "examplehosttranslator.h"
+
+namespace {
+
+struct HostText
+{
+    const char *context;
+    const char *source;
+    const char *english;
+    const char *chinese;
+};
+
+const HostText kTexts[] = {
+    {"QObject", "Rect", "Rectangle", "矩形"},
+    {"QObject", "Text", "Text", "文本"},
+    {"ExampleObjectProperties", "Order", "Order", "顺序"},
+    {"ExampleObjectProperties", "Bring to front", "Bring to front", "置于顶层"},
+    {"ExampleObjectProperties", "Send to back", "Send to back", "置于底层"},
+    {"ExampleObjectProperties", "Drag clone", "Drag clone", "拖动克隆"},
+    {"ExampleObjectProperties", "Drag clone on", "Drag clone on", "开启拖动克隆"},
+    {"ExampleObjectProperties", "Drag clone off", "Drag clone off", "关闭拖动克隆"},
+    {"ExampleObjectProperties", "Link", "Link", "链接"},
+    {"ExampleObjectProperties", "Lock", "Lock", "锁定"},
+    {"ExampleObjectProperties", "Delete", "Delete", "删除"},
+    {"ExampleObjectProperties", "Shadow", "Shadow", "阴影"},
+    {"ExampleObjectProperties", "Shadow on", "Shadow on", "开启阴影"},
+    {"ExampleObjectProperties", "Shadow off", "Shadow off", "关闭阴影"},
+    {"ExampleObjectProperties", "Line colour", "Line colour", "线条颜色"},
+    {"ExampleObjectProperties", "Line width", "Line width", "线条粗细"},
+    {"ExampleObjectProperties", "Fill colour", "Fill colour", "填充颜色"},
+    {"ExampleObjectProperties", "Line style", "Line style", "线型"},
+    {"ExampleObjectProperties", "Solid", "Solid", "实线"},
+    {"ExampleObjectProperties", "Dashes", "Dashes", "虚线"},
+    {"ExampleObjectProperties", "Dots", "Dots", "点线"},
+    {"ExampleObjectProperties", "Rotate", "Rotate", "旋转"},
+    {"ExampleObjectProperties", "Text colour", "Text colour", "文字颜色"},
+    {"ExampleObjectProperties", "Bold", "Bold", "加粗"},
+    {"ExampleObjectProperties", "Bold on", "Bold on", "加粗"},
+    {"ExampleObjectProperties", "Bold off", "Bold off", "取消加粗"},
+    {"ExampleObjectProperties", "Font size", "Font size", "字号"},
+    {"ExampleObjectProperties", "Align", "Align", "对齐"},
+    {"ExampleObjectProperties", "Left", "Left", "左对齐"},
+    {"ExampleObjectProperties", "Centre", "Centre", "居中"},
+};
+
+QString key(const char *context, const char *source)
+{
+    return QString::fromUtf8(context) + QLatin1Char('\n') + QString::fromUtf8(source);
+}
+
+}
+
+ExampleHostTranslator::ExampleHostTranslator(const QString &language, QObject *parent)
+    : QTranslator(parent)
+{
+    const bool chinese = language == QLatin1String("zh_CN");
+    if (!chinese && language != QLatin1String("en_US"))
+        return;
+    for (const HostText &text : kTexts)
+        m_texts.insert(key(text.context, text.source), QString::fromUtf8(chinese ? text.chinese : text.english));
+}
+
+QString ExampleHostTranslator::translate(const char *context, const char *sourceText, const char *disambiguation, int n) const
+{
+    Q_UNUSED(disambiguation)
+    Q_UNUSED(n)
+    return m_texts.value(key(context, sourceText));
+}

@@ -1,0 +1,27 @@
+#ifndef EXAMPLEHOSTTRANSLATOR_H
+#define EXAMPLEHOSTTRANSLATOR_H
+
+#include <QHash>
+#include <QTranslator>
+
+// The stand-in host's own texts in the language it runs in: the display
+// texts of its objects' editable properties (context
+// "ExampleObjectProperties") and the names of its kinds of object, which
+// the animation list shows (context "QObject"). Installed beside the
+// library's translators.
+class ExampleHostTranslator : public QTranslator
+{
+    Q_OBJECT
+public:
+    // A language code such as "zh_CN"; a language it does not speak leaves
+    // every text as written.
+    explicit ExampleHostTranslator(const QString &language, QObject *parent = nullptr);
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation = nullptr, int n = -1) const override;
+    bool isEmpty() const override { return m_texts.isEmpty(); }
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+#endif

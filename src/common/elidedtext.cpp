@@ -1,0 +1,14 @@
+#include "common/elidedtext.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+
+namespace PanelForge {
+
+QString elidedToWidth(QWidget *widget, const QString &text, int margin)
+{
+    widget->ensurePolished();
+    return widget->fontMetrics().elidedText(text, Qt::ElideRight, widget->width() - margin);
+}
+
+}

@@ -1,16 +1,22 @@
 // Binding and showing 1,000 slides in the thumbnail strip and scrolling to
 // the end, against a plain QListWidget showing the same rows (a frame with
-// a menu button, the number and the thumbnail, built from stock widgets);
-// then the memory the strip takes for them beside the thumbnails' own size.
+// a menu button carrying the page-menu picture, the number and the
+// thumbnail, built from stock widgets) with the strip's own list style
+// sheet, which every row widget is styled under; the same plain list
+// without that style sheet is printed beside it. Then the memory the strip
+// takes for its rows beside the thumbnails' own size.
 #include "host/hostmetatypes.h"
 #include "host/izbslide.h"
 #include "toolbarfixture.h"
 #include "zbthumbnaillistwidget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -71,11 +77,25 @@ qint64 runStrip(ToolbarFixture &fixture, ExamplePresentation &presentation)
     return timer.nsecsElapsed();
 }
 
-qint64 runPlain(ExamplePresentation &presentation)
+// The page-menu picture a host ships in its image folder; its path.
+QString writeMenuIcon(ToolbarFixture &fixture)
+{
+    const QString folder = fixture.app()->frame()->getParameters(QStringLiteral("imageDir")).toString() + QStringLiteral("other");
+    QDir().mkpath(folder);
+    QImage image(30, 30, QImage::Format_ARGB32);
+    image.fill(Qt::darkGray);
+    const QString path = folder + QStringLiteral("/page_menu.png");
+    image.save(path);
+    return path;
+}
+
+qint64 runPlain(ExamplePresentation &presentation, const QString &styleSheet, const QString &iconPath)
 {
     QElapsedTimer timer;
     timer.start();
     QListWidget list;
+    list.setStyleSheet(styleSheet);
+    const QIcon menuIcon(iconPath);
     std::vector<std::unique_ptr<QPixmap>> thumbnails;
     for (int i = 0; i < presentation.getSlideCount(); ++i) {
         auto *item = new QListWidgetItem(&list);
@@ -84,6 +104,7 @@ qint64 runPlain(ExamplePresentation &presentation)
         auto *column = new QVBoxLayout;
         auto *button = new QPushButton(row);
         button->setFixedSize(15, 15);
+        button->setIcon(menuIcon);
         button->hide();
         column->addWidget(button);
         column->addStretch();
@@ -113,6 +134,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ToolbarFixture fixture;
+    const QString iconPath = writeMenuIcon(fixture);
     ExamplePresentation presentation(kSlides);
 
     // Memory first, on a fresh heap: the strip with its rows and the
@@ -124,22 +146,29 @@ int main(int argc, char **argv)
     measured.reset();
     const double pixmapsMb = double(kSlides) * kThumbnail.width() * kThumbnail.height() * 4 / (1024.0 * 1024.0);
 
-    runPlain(presentation); // warm up caches on both sides
+    const QString listStyleSheet = ZBThumbnailListWidget().styleSheet();
+    runPlain(presentation, listStyleSheet, iconPath); // warm up caches on both sides
     std::vector<qint64> strip;
     std::vector<qint64> plain;
+    std::vector<qint64> unstyled;
     for (int round = 0; round < kRounds; ++round) {
         strip.push_back(runStrip(fixture, presentation));
-        plain.push_back(runPlain(presentation));
+        plain.push_back(runPlain(presentation, listStyleSheet, iconPath));
+        unstyled.push_back(runPlain(presentation, QString(), iconPath));
     }
     const double stripMs = median(strip);
     const double plainMs = median(plain);
+    const double unstyledMs = median(unstyled);
     QTextStream(stdout) << QStringLiteral("thumbnail strip, %1 slides bound, shown and scrolled to the end: %2 ms; "
-                                          "plain QListWidget: %3 ms; ratio %4 (target <= 2); "
-                                          "memory %5 MB for %6 MB of thumbnails\n")
+                                          "plain QListWidget with the strip's list style sheet: %3 ms; ratio %4 (target <= 2); "
+                                          "without that style sheet: %5 ms, ratio %6; "
+                                          "memory %7 MB for %8 MB of thumbnails\n")
                                .arg(kSlides)
                                .arg(stripMs, 0, 'f', 1)
                                .arg(plainMs, 0, 'f', 1)
                                .arg(stripMs / plainMs, 0, 'f', 2)
+                               .arg(unstyledMs, 0, 'f', 1)
+                               .arg(stripMs / unstyledMs, 0, 'f', 2)
                                .arg(stripMb, 0, 'f', 1)
                                .arg(pixmapsMb, 0, 'f', 1);
     return 0;

@@ -5,6 +5,7 @@
 // sheet, which every row widget is styled under; the same plain list
 // without that style sheet is printed beside it. Then the memory the strip
 // takes for its rows beside the thumbnails' own size.
+#include "framelistitem.h"
 #include "host/hostmetatypes.h"
 #include "host/izbslide.h"
 #include "toolbarfixture.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
@@ -77,14 +79,17 @@ qint64 runStrip(ToolbarFixture &fixture, ExamplePresentation &presentation)
     return timer.nsecsElapsed();
 }
 
-// The page-menu picture a host ships in its image folder; its path.
+// The page-menu picture a host ships in its image folder, where the rows
+// look for it; its path.
 QString writeMenuIcon(ToolbarFixture &fixture)
 {
-    const QString folder = fixture.app()->frame()->getParameters(QStringLiteral("imageDir")).toString() + QStringLiteral("other");
-    QDir().mkpath(folder);
+    QVariantMap folder;
+    for (const QString &key : {QStringLiteral("imageDir"), QStringLiteral("AppName")})
+        folder.insert(key, fixture.app()->frame()->getParameters(key));
+    const QString path = FrameListItem::iconPath(folder);
+    QDir().mkpath(QFileInfo(path).path());
     QImage image(30, 30, QImage::Format_ARGB32);
     image.fill(Qt::darkGray);
-    const QString path = folder + QStringLiteral("/page_menu.png");
     image.save(path);
     return path;
 }

@@ -1,17 +1,25 @@
 // Binding and showing 1,000 slides in the thumbnail strip and scrolling to
 // the end, against a plain QListWidget showing the same rows (a frame with
-// a menu button, the number and the thumbnail, built from stock widgets);
-// then the memory the strip takes for them: resident, and on the heap
-// beside the thumbnails' own pixels, the rest being the library's rows.
+// a menu button carrying the page-menu picture, the number and the
+// thumbnail, built from stock widgets) with the strip's own list style
+// sheet, which every row widget is styled under; the same plain list
+// without that style sheet is printed beside it. Then the memory the strip
+// takes for them: resident, and on the heap beside the thumbnails' own
+// pixels, the rest being the library's rows.
 #include "benchsupport.h"
+#include "framelistitem.h"
 #include "host/hostmetatypes.h"
 #include "host/izbslide.h"
 #include "toolbarfixture.h"
 #include "zbthumbnaillistwidget.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,11 +63,28 @@ qint64 runStrip(ToolbarFixture &fixture, ExamplePresentation &presentation)
     return timer.nsecsElapsed();
 }
 
-qint64 runPlain(ExamplePresentation &presentation)
+// The page-menu picture a host ships in its image folder, where the rows
+// look for it; its path.
+QString writeMenuIcon(ToolbarFixture &fixture)
+{
+    QVariantMap folder;
+    for (const QString &key : {QStringLiteral("imageDir"), QStringLiteral("AppName")})
+        folder.insert(key, fixture.app()->frame()->getParameters(key));
+    const QString path = FrameListItem::iconPath(folder);
+    QDir().mkpath(QFileInfo(path).path());
+    QImage image(30, 30, QImage::Format_ARGB32);
+    image.fill(Qt::darkGray);
+    image.save(path);
+    return path;
+}
+
+qint64 runPlain(ExamplePresentation &presentation, const QString &styleSheet, const QString &iconPath)
 {
     QElapsedTimer timer;
     timer.start();
     QListWidget list;
+    list.setStyleSheet(styleSheet);
+    const QIcon menuIcon(iconPath);
     std::vector<std::unique_ptr<QPixmap>> thumbnails;
     for (int i = 0; i < presentation.getSlideCount(); ++i) {
         auto *item = new QListWidgetItem(&list);
@@ -68,6 +93,7 @@ qint64 runPlain(ExamplePresentation &presentation)
         auto *column = new QVBoxLayout;
         auto *button = new QPushButton(row);
         button->setFixedSize(15, 15);
+        button->setIcon(menuIcon);
         button->hide();
         column->addWidget(button);
         column->addStretch();
@@ -97,6 +123,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     ToolbarFixture fixture;
+    const QString iconPath = writeMenuIcon(fixture);
     ExamplePresentation presentation(kSlides);
 
     // Memory first, on a fresh heap: the strip with its rows and the
@@ -110,28 +137,35 @@ int main(int argc, char **argv)
     measured.reset();
     const double pixmapsMb = Bench::megabytes(qint64(kSlides) * kThumbnail.width() * kThumbnail.height() * 4);
 
-    runPlain(presentation); // warm up caches on both sides
+    const QString listStyleSheet = ZBThumbnailListWidget().styleSheet();
+    runPlain(presentation, listStyleSheet, iconPath); // warm up caches on both sides
     std::vector<qint64> strip;
     std::vector<qint64> plain;
+    std::vector<qint64> unstyled;
     const int rounds = Bench::rounds(kRounds);
     for (int round = 0; round < rounds; ++round) {
         strip.push_back(runStrip(fixture, presentation));
-        plain.push_back(runPlain(presentation));
+        plain.push_back(runPlain(presentation, listStyleSheet, iconPath));
+        unstyled.push_back(runPlain(presentation, QString(), iconPath));
     }
     const double stripMs = Bench::medianMs(strip);
     const double plainMs = Bench::medianMs(plain);
+    const double unstyledMs = Bench::medianMs(unstyled);
     QTextStream(stdout) << QStringLiteral("thumbnail strip, %1 slides bound, shown and scrolled to the end: %2 ms; "
-                                          "plain QListWidget: %3 ms; median of %7 rounds; ratio %4 (target <= 2); "
-                                          "resident %5 MB; heap %8 MB, of it %6 MB the thumbnails' pixels, "
-                                          "%9 MB the library's own\n")
+                                          "plain QListWidget with the strip's list style sheet: %3 ms; median of %4 rounds; "
+                                          "ratio %5 (target <= 2); without that style sheet: %6 ms, ratio %7; "
+                                          "resident %8 MB; heap %9 MB, of it %10 MB the thumbnails' pixels, "
+                                          "%11 MB the library's own\n")
                                .arg(kSlides)
                                .arg(stripMs, 0, 'f', 1)
                                .arg(plainMs, 0, 'f', 1)
-                               .arg(stripMs / plainMs, 0, 'f', 2)
-                               .arg(stripMb, 0, 'f', 1)
-                               .arg(pixmapsMb, 0, 'f', 1)
                                .arg(rounds)
+                               .arg(stripMs / plainMs, 0, 'f', 2)
+                               .arg(unstyledMs, 0, 'f', 1)
+                               .arg(stripMs / unstyledMs, 0, 'f', 2)
+                               .arg(stripMb, 0, 'f', 1)
                                .arg(heapMb, 0, 'f', 1)
+                               .arg(pixmapsMb, 0, 'f', 1)
                                .arg(heapMb - pixmapsMb, 0, 'f', 1);
     return 0;
 }

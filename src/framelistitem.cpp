@@ -1,10 +1,12 @@
 #include "framelistitem.h"
 
-#include "common/toolbuttonicons.h"
 #include "iconlable.h"
 
+#include <QFont>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -23,28 +25,48 @@ FrameListItem::~FrameListItem()
         view->takeItem(view->row(this));
 }
 
-void FrameListItem::setup(const QVariantMap &map)
+QString FrameListItem::iconPath(const QVariantMap &map)
+{
+    const QString name = map.value(QStringLiteral("AppName")).toString() == QLatin1String("Lumora") ? QStringLiteral("page_more")
+                                                                                                    : QStringLiteral("page_menu");
+    return QStringLiteral("%1%2/%3.%4")
+        .arg(map.value(QStringLiteral("imageDir")).toString(), QStringLiteral("other"), name, QStringLiteral("png"));
+}
+
+void FrameListItem::setup(const QVariantMap &map, const QIcon &menuIcon)
 {
     m_map = map;
     m_strImageDir = map.value(QStringLiteral("imageDir")).toString();
     m_strAppName = map.value(QStringLiteral("AppName")).toString();
-    const QString name = m_strAppName == QLatin1String("Lumora") ? QStringLiteral("page_more") : QStringLiteral("page_menu");
-    m_strIconPath = QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, QStringLiteral("other"), name, QStringLiteral("png"));
-    setupUi();
+    m_strIconPath = iconPath(map);
+    setupUi(menuIcon);
 }
 
-void FrameListItem::setupUi()
+void FrameListItem::setupUi(const QIcon &menuIcon)
 {
+    // The row is styled through palettes and fonts, not style sheets of its
+    // own: under the list's style sheet, a sheet per row has each widget of
+    // the row restyled several times, and filling a long strip would spend
+    // most of its time on that. The row and its labels have a clear
+    // background, set before the labels exist so that they inherit it.
+    QPalette clear;
+    clear.setBrush(QPalette::Window, Qt::transparent);
+    setPalette(clear);
+
     m_pMenuButton = new QPushButton(this);
     m_pMenuButton->setFixedSize(15, 15);
     m_pMenuButton->hide();
-    m_pMenuButton->setIcon(QIcon(setToolButtonIcons(m_strIconPath, QSize(15, 15))));
+    m_pMenuButton->setIcon(menuIcon);
     m_pMenuButton->setIconSize(QSize(15, 15));
 
+    // The number is 12 pixels high until a highlight gives its label a
+    // style sheet.
     m_pIndexLabel = new QLabel(this);
     m_pIndexLabel->setFixedWidth(20);
     m_pIndexLabel->setAlignment(Qt::AlignCenter);
-    m_pIndexLabel->setStyleSheet(QStringLiteral("QLabel{font-size:12px;}"));
+    QFont numberFont;
+    numberFont.setPixelSize(12);
+    m_pIndexLabel->setFont(numberFont);
 
     auto *column = new QVBoxLayout;
     column->addWidget(m_pMenuButton, 0, Qt::AlignRight);
@@ -62,7 +84,6 @@ void FrameListItem::setupUi()
     row->setContentsMargins(0, 5, 0, 5);
     row->setSpacing(0);
 
-    setStyleSheet(QStringLiteral("QFrame{background-color:rgba(0,0,0,0);}"));
     setFixedWidth(224);
 }
 

@@ -7,6 +7,7 @@
 
 class IconLable;
 class IZBSlide;
+class QIcon;
 class QLabel;
 class QPixmap;
 class QPushButton;
@@ -25,8 +26,11 @@ public:
     ~FrameListItem() override;
 
     // Reads "imageDir", "AppName" and the highlight style from `map` and
-    // builds the row's widgets.
-    void setup(const QVariantMap &map);
+    // builds the row's widgets; `menuIcon` is the picture at iconPath(map),
+    // read once by the caller for all the rows it makes.
+    void setup(const QVariantMap &map, const QIcon &menuIcon);
+    // The page-menu button's picture for the image folder and edition in `map`.
+    static QString iconPath(const QVariantMap &map);
     void setIconPixmap(QPixmap *pixmap);
     QPixmap *iconPixmap() const;
     void setIndex(const QString &index);
@@ -40,7 +44,7 @@ public:
     QLabel *indexLabel() const { return m_pIndexLabel; }
 
 private:
-    void setupUi();
+    void setupUi(const QIcon &menuIcon);
 
     QPushButton *m_pMenuButton = nullptr;
     QLabel *m_pIndexLabel = nullptr;

@@ -1,6 +1,7 @@
 #include "zbthumbnaillistwidget.h"
 
 #include "common/framesetting.h"
+#include "common/toolbuttonicons.h"
 #include "framelistitem.h"
 #include "host/hostmetatypes.h"
 #include "host/izbapplication.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,6 +26,7 @@ namespace {
 
 const QSize kRowSize(224, 123);
 const QSize kThumbnailSize(200, 113);
+const QSize kMenuIconSize(15, 15);
 
 QString slideId(IZBSlide *slide)
 {
@@ -86,10 +89,15 @@ void ZBThumbnailListWidget::retranslateUi()
 {
 }
 
-FrameListItem *ZBThumbnailListWidget::makeRow(IZBSlide *slide, QListWidget *view, const QString &number)
+QIcon ZBThumbnailListWidget::rowMenuIcon() const
+{
+    return QIcon(setToolButtonIcons(FrameListItem::iconPath(m_initMap), kMenuIconSize));
+}
+
+FrameListItem *ZBThumbnailListWidget::makeRow(IZBSlide *slide, QListWidget *view, const QString &number, const QIcon &menuIcon)
 {
     auto *row = new FrameListItem(slide, view);
-    row->setup(m_initMap);
+    row->setup(m_initMap, menuIcon);
     row->setSizeHint(kRowSize);
     m_thumbnails.push_back(std::make_unique<QPixmap>(kThumbnailSize));
     QPixmap *thumbnail = m_thumbnails.back().get();
@@ -100,6 +108,10 @@ FrameListItem *ZBThumbnailListWidget::makeRow(IZBSlide *slide, QListWidget *view
         slide->setParameters(QStringLiteral("Thumbnail"), QVariant::fromValue(thumbnail));
     }
     connect(row->menuButton(), &QPushButton::clicked, this, &ZBThumbnailListWidget::PopupPageMenu);
+    // Polished while it has no parent, the row is styled by the list's style
+    // sheet once, when it joins the list; unpolished, its widgets would have
+    // their style rules worked out on joining and again on being shown.
+    row->ensurePolished();
     return row;
 }
 
@@ -110,21 +122,23 @@ void ZBThumbnailListWidget::bindPresentation(IZBCanvas *canvas, IZBPresentation 
     if (!presentation)
         return;
     const int count = presentation->getSlideCount();
+    const QIcon menuIcon = rowMenuIcon();
     for (int i = 0; i < count; ++i) {
-        FrameListItem *row = makeRow(presentation->getSlide(i), this, QString::number(i + 1));
+        FrameListItem *row = makeRow(presentation->getSlide(i), this, QString::number(i + 1), menuIcon);
         setItemWidget(row, row);
     }
 }
 
 FrameListItem *ZBThumbnailListWidget::processAddListItem(IZBSlide *slide, QListWidget *view, int number)
 {
-    return makeRow(slide, view, QString::number(number));
+    return makeRow(slide, view, QString::number(number), rowMenuIcon());
 }
 
 void ZBThumbnailListWidget::processAddListItems(QVector<IZBSlide *> slides)
 {
+    const QIcon menuIcon = rowMenuIcon();
     for (int i = 0; i < slides.size(); ++i) {
-        FrameListItem *row = processAddListItem(slides.at(i), nullptr, i);
+        FrameListItem *row = makeRow(slides.at(i), nullptr, QString::number(i), menuIcon);
         insertItem(i, row);
         setItemWidget(row, row);
     }

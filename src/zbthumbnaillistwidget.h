@@ -21,6 +21,7 @@ class IZBPresentation;
 class IZBSlide;
 class MenuDeactivateHide;
 class QAction;
+class QIcon;
 class QMenu;
 class QPixmap;
 
@@ -91,7 +92,9 @@ protected:
     FrameListItem *processAddListItem(IZBSlide *slide, QListWidget *view, int number);
 
 private:
-    FrameListItem *makeRow(IZBSlide *slide, QListWidget *view, const QString &number);
+    FrameListItem *makeRow(IZBSlide *slide, QListWidget *view, const QString &number, const QIcon &menuIcon);
+    // The rows' page-menu picture, read once for each batch of rows.
+    QIcon rowMenuIcon() const;
     FrameListItem *rowAt(int row) const;
     // The first row not hidden from `from` on, stepping by `step`.
     FrameListItem *visibleRowFrom(int from, int step) const;

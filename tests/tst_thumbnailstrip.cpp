@@ -5,10 +5,12 @@
 #include "zbthumbnaillistwidget.h"
 
 #include <QAction>
+#include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -191,8 +193,11 @@ private Q_SLOTS:
     void addListItemCommand();
     void addListItemScrollsOnlyFromTheLastRow();
     void clearListForgetsEverything();
+    void menuButtonsShowTheEditionsPicture_data();
+    void menuButtonsShowTheEditionsPicture();
     void iconLablePaintsFrame_data();
     void iconLablePaintsFrame();
+    void rowsLookAsRowStyleSheetsMadeThem();
 
     void menuEnabling_data();
     void menuEnabling();
@@ -435,6 +440,50 @@ void TestThumbnailStrip::clearListForgetsEverything()
     QCOMPARE(host.strip.count(), 0);
 }
 
+void TestThumbnailStrip::menuButtonsShowTheEditionsPicture_data()
+{
+    QTest::addColumn<QString>("appName");
+    QTest::addColumn<bool>("picturesThere");
+    QTest::addColumn<QColor>("expected"); // invalid: no icon
+    QTest::newRow("Lumora") << QStringLiteral("Lumora") << true << QColor(Qt::red);
+    QTest::newRow("other edition") << QStringLiteral("Classroom") << true << QColor(Qt::blue);
+    QTest::newRow("no picture") << QStringLiteral("Lumora") << false << QColor();
+}
+
+// Rows bound together and rows added later all carry the picture of
+// "other/page_more.png" (Lumora) or "other/page_menu.png" in the image folder.
+void TestThumbnailStrip::menuButtonsShowTheEditionsPicture()
+{
+    QFETCH(QString, appName);
+    QFETCH(bool, picturesThere);
+    QFETCH(QColor, expected);
+    ToolbarFixture fixture;
+    fixture.app()->frame()->setAppName(appName);
+    const QString folder = fixture.app()->frame()->getParameters(QStringLiteral("imageDir")).toString() + QStringLiteral("other/");
+    if (picturesThere) {
+        QVERIFY(QDir().mkpath(folder));
+        QImage picture(30, 30, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(folder + QStringLiteral("page_more.png")));
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(folder + QStringLiteral("page_menu.png")));
+    }
+    ExamplePresentation presentation(2);
+    ZBThumbnailListWidget strip;
+    strip.setIZBApplication(fixture.app());
+    strip.init(QVariantMap());
+    strip.bindPresentation(fixture.app()->canvas(), &presentation);
+    strip.processAddListItems({presentation.appendSlide()});
+
+    QCOMPARE(strip.count(), 3);
+    for (int i = 0; i < strip.count(); ++i) {
+        const QIcon icon = rowOf(strip, i)->menuButton()->icon();
+        QCOMPARE(icon.isNull(), !expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(icon.pixmap(15, 15).toImage().pixelColor(7, 7), expected);
+    }
+}
+
 void TestThumbnailStrip::iconLablePaintsFrame_data()
 {
     QTest::addColumn<bool>("withPixmap");
@@ -469,6 +518,48 @@ void TestThumbnailStrip::iconLablePaintsFrame()
     QCOMPARE(image.pixelColor(0, 50), frame);
     QCOMPARE(image.pixelColor(100, 0), frame);
     QCOMPARE(image.pixelColor(100, 56), withPixmap ? QColor(Qt::blue) : QColor(Qt::magenta));
+}
+
+// Rows are styled by palette and font; they must look as rows given the
+// style sheets "QFrame{background-color:rgba(0,0,0,0);}" (row) and
+// "QLabel{font-size:12px;}" (number) do: in the strip, drawn alone, plain,
+// highlighted and plainified again.
+void TestThumbnailStrip::rowsLookAsRowStyleSheetsMadeThem()
+{
+    // Another application font size, so that the number's 12 pixels show.
+    const QFont applicationFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(applicationFont); });
+    QFont large = applicationFont;
+    large.setPixelSize(20);
+    QApplication::setFont(large);
+    {
+        StripHost host(3);
+        StripHost styled(3);
+        for (int i = 0; i < styled.strip.count(); ++i) {
+            FrameListItem *row = rowOf(styled.strip, i);
+            row->setPalette(QPalette());
+            row->indexLabel()->setFont(QFont());
+            row->setStyleSheet(QStringLiteral("QFrame{background-color:rgba(0,0,0,0);}"));
+            row->indexLabel()->setStyleSheet(QStringLiteral("QLabel{font-size:12px;}"));
+        }
+        for (StripHost *each : {&host, &styled}) {
+            each->strip.resize(240, 420);
+            each->strip.show();
+            QCoreApplication::processEvents();
+            each->select(0);
+            each->select(1);
+            QCoreApplication::processEvents();
+        }
+
+        QCOMPARE(host.strip.grab().toImage(), styled.strip.grab().toImage());
+        for (int i = 0; i < host.strip.count(); ++i) {
+            FrameListItem *row = rowOf(host.strip, i);
+            FrameListItem *reference = rowOf(styled.strip, i);
+            QCOMPARE(QFontInfo(row->indexLabel()->font()).pixelSize(), 12);
+            QCOMPARE(row->indexLabel()->font(), reference->indexLabel()->font());
+            QCOMPARE(row->grab().toImage(), reference->grab().toImage());
+        }
+    }
 }
 
 void TestThumbnailStrip::menuEnabling_data()

@@ -44,7 +44,7 @@ QString tableSheet()
 {
     const QString item = QStringLiteral("QWidget#") + QLatin1String(kItemCell);
     const QString widget = QStringLiteral("QWidget#") + QLatin1String(kWidgetCell);
-    return QStringLiteral("*{border:0px solid lightgray;gridline-color:#e6e6e6}")
+    return QStringLiteral("*{border:0px solid lightgray}QTableView{gridline-color:#e6e6e6}")
         + QStringLiteral("%1,%1 QWidget,%2,%2 QWidget{background-color:rgba(0,0,0,0)}").arg(item, widget)
         + ZBCustomToolButtonForQML::lookRules(item + QStringLiteral(" > "), QLatin1String(kNormalLook),
                                               QLatin1String(kPressedLook), QLatin1String(kCheckedLook),

@@ -1,7 +1,9 @@
 // Building and replacing 1,000 and 5,000 cells of the resource grid from
 // item records, against a plain QGridLayout of QToolButtons with the same
 // icons and one style sheet on their parent; then one kinetic scroll step
-// over 5,000 cells against moving a plain scroll area's bar.
+// over 5,000 cells against moving a plain scroll area's bar. Both windows
+// show the same visible area, and both grids place their buttons at the
+// same pitch, so each side paints the same few cells.
 #include "benchsupport.h"
 #include "localresourcewidget/zbiteminfo.h"
 #include "localresourcewidget/zbscrollarea.h"
@@ -28,6 +30,7 @@ constexpr int kRounds = 5;
 constexpr int kColumns = 5;
 const QSize kCell(120, 110);
 const QSize kIcon(110, 100);
+const QSize kWindow(kColumns * kCell.width(), 600);
 
 const QString kPlainSheet = QStringLiteral(
     "QToolButton{border:0px solid #e6e6e6}"
@@ -81,8 +84,9 @@ struct OurGrid
 
     OurGrid()
     {
+        window.resize(kWindow);
         grid->setFill(false);
-        grid->setAreaSize(kColumns * kCell.width(), 600);
+        grid->setAreaSize(kWindow.width(), kWindow.height());
         grid->setColumnCount(kColumns);
         grid->setCellSize(kCell);
         grid->setIconSize(kIcon);
@@ -101,9 +105,19 @@ struct PlainGrid
     QGridLayout *layout = new QGridLayout(grid);
     QList<QToolButton *> buttons;
 
-    PlainGrid() { grid->setStyleSheet(kPlainSheet); }
+    PlainGrid()
+    {
+        window.resize(kWindow);
+        grid->setStyleSheet(kPlainSheet);
+        // One pixel between buttons, as the table's grid lines leave.
+        layout->setSpacing(1);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
     void fill(const QList<ZBItemInfo> &list)
     {
+        // Hidden while it changes: a button shown into a visible grid makes
+        // Qt lay out the whole grid again, once per button.
+        grid->hide();
         qDeleteAll(buttons);
         buttons.clear();
         for (int i = 0; i < list.size(); ++i) {
@@ -117,6 +131,7 @@ struct PlainGrid
             layout->addWidget(button, i / kColumns, i % kColumns);
             buttons << button;
         }
+        grid->show();
     }
 };
 

@@ -118,6 +118,76 @@ struct ScrollFixture
     QScroller *scroller() const { return QScroller::scroller(area->scrolledWidget()); }
 };
 
+// A window holding a grid of two checkable cells, built from records or
+// handed in, below an outer sheet such as the panels give.
+struct LookFixture
+{
+    QWidget window;
+    ZBTableWidgetFullGrid *grid = new ZBTableWidgetFullGrid(&window);
+    bool external;
+
+    LookFixture(const QString &outerSheet, bool handedIn)
+        : external(handedIn)
+    {
+        window.setStyleSheet(outerSheet);
+        grid->setFill(false);
+        grid->setColumnCount(2);
+        grid->setCellSize(QSize(60, 50));
+        grid->setIconSize(QSize(24, 24));
+        grid->setAreaSize(120, 100);
+        if (external) {
+            QList<QWidget *> widgets;
+            for (int i = 0; i < 2; ++i) {
+                // Like the laboratory's cells: the record buttons' class and
+                // object name, with a look of their own.
+                auto *button = new ZBCustomToolButtonForQML(nullptr, QStringLiteral("border:1px solid red"),
+                                                            QString(), QString(),
+                                                            QStringLiteral("background-color:#00ff00"), QString());
+                button->setText(QStringLiteral("w%1").arg(i));
+                button->setCheckable(true);
+                widgets << button;
+            }
+            grid->setChildrenWidget(widgets);
+        } else {
+            grid->setChildrenInfo(infos(2), true);
+        }
+        window.resize(grid->size());
+        window.show();
+    }
+
+    // The cells styled the long way: the table's rule alone on the table,
+    // and each container and each record button carrying its own sheet.
+    void useSheetPerCell()
+    {
+        grid->table()->setStyleSheet(QStringLiteral("border:0px solid lightgray;gridline-color:#e6e6e6"));
+        for (QWidget *cell : grid->cells()) {
+            cell->parentWidget()->setStyleSheet(QStringLiteral("QWidget{background-color:rgba(0,0,0,0)}"));
+            if (!external)
+                cell->setStyleSheet(ZBCustomToolButtonForQML::lookRules(
+                    QString(), QStringLiteral("border:0px solid #e6e6e6"),
+                    QStringLiteral("border:0px solid blue;background-color:#dfdfdf"),
+                    QStringLiteral("border:0px solid orange;background-color:#dfdfdf"),
+                    QStringLiteral("background-color:#dfdfdf"),
+                    QStringLiteral("border:0px solid gray;background-color:white")));
+        }
+    }
+
+    QImage picture(const QString &state)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(grid->cells().first());
+        if (state == QLatin1String("hover"))
+            button->setAttribute(Qt::WA_UnderMouse, true);
+        else if (state == QLatin1String("pressed"))
+            button->setDown(true);
+        else if (state == QLatin1String("checked"))
+            button->setChecked(true);
+        else if (state == QLatin1String("disabled"))
+            button->setEnabled(false);
+        QCoreApplication::processEvents();
+        return window.grab().toImage();
+    }
+};
+
 } // namespace
 
 class TestCellGrid : public QObject
@@ -144,6 +214,8 @@ private Q_SLOTS:
     void iconSizeLeavesExternalWidgets();
 
     void customProperties();
+    void cellLookMatchesSheetPerCell_data();
+    void cellLookMatchesSheetPerCell();
 
     void barMeasurement_data();
     void barMeasurement();
@@ -426,6 +498,41 @@ void TestCellGrid::customProperties()
     QCOMPARE(button.objectName(), QStringLiteral("ZBCustomToolButtonForQML"));
     QVERIFY(button.styleSheet().contains(QStringLiteral("QToolButton#ZBCustomToolButtonForQML{color:red}")));
     QVERIFY(button.autoRaise());
+}
+
+void TestCellGrid::cellLookMatchesSheetPerCell_data()
+{
+    QTest::addColumn<QString>("outerSheet");
+    QTest::addColumn<bool>("external");
+    QTest::addColumn<QString>("state");
+    const QStringList outers{QString(), QStringLiteral("QWidget{background-color:#ffffff}QToolButton{background-color:#ff00ff}")};
+    for (const QString &outer : outers) {
+        for (bool external : {false, true}) {
+            for (const char *state : {"normal", "hover", "pressed", "checked", "disabled"}) {
+                QTest::addRow("%s, %s, %s", outer.isEmpty() ? "no outer sheet" : "outer sheets",
+                              external ? "handed-in" : "records", state)
+                    << outer << external << QString::fromLatin1(state);
+            }
+        }
+    }
+}
+
+// The grid styles its cells from one sheet on the table; every state of a
+// cell must look as it did with a sheet on each container and button.
+void TestCellGrid::cellLookMatchesSheetPerCell()
+{
+    QFETCH(QString, outerSheet);
+    QFETCH(bool, external);
+    QFETCH(QString, state);
+
+    LookFixture shared(outerSheet, external);
+    const QImage normal = shared.picture(QStringLiteral("normal"));
+    const QImage ours = shared.picture(state);
+    LookFixture perCell(outerSheet, external);
+    perCell.useSheetPerCell();
+    QCOMPARE(ours, perCell.picture(state));
+    if (!external)
+        QCOMPARE(ours != normal, state != QLatin1String("normal"));
 }
 
 void TestCellGrid::barMeasurement_data()

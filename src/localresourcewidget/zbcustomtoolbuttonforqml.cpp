@@ -2,7 +2,7 @@
 
 ZBCustomToolButtonForQML::ZBCustomToolButtonForQML(QWidget *parent, const QString &normal, const QString &pressed,
                                                    const QString &checked, const QString &hover,
-                                                   const QString &disabled)
+                                                   const QString &disabled, LookSheet sheet)
     : QToolButton(parent)
     , m_strNormal(normal)
     , m_strPressed(pressed)
@@ -11,17 +11,24 @@ ZBCustomToolButtonForQML::ZBCustomToolButtonForQML(QWidget *parent, const QStrin
     , m_strDisabled(disabled)
 {
     setObjectName(QStringLiteral("ZBCustomToolButtonForQML"));
-    setStyleSheet(QStringLiteral("QToolButton#ZBCustomToolButtonForQML{%1}"
-                                 "QToolButton#ZBCustomToolButtonForQML:pressed{%2}"
-                                 "QToolButton#ZBCustomToolButtonForQML:checked{%3}"
-                                 "QToolButton#ZBCustomToolButtonForQML:hover:!pressed:!checked{%4}"
-                                 "QToolButton#ZBCustomToolButtonForQML:disabled{%5}")
-                      .arg(m_strNormal, m_strPressed, m_strChecked, m_strHover, m_strDisabled));
+    if (sheet == LookSheet::Own)
+        setStyleSheet(lookRules(QString(), m_strNormal, m_strPressed, m_strChecked, m_strHover, m_strDisabled));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setAutoRaise(true);
 }
 
 ZBCustomToolButtonForQML::~ZBCustomToolButtonForQML() = default;
+
+QString ZBCustomToolButtonForQML::lookRules(const QString &scope, const QString &normal, const QString &pressed,
+                                            const QString &checked, const QString &hover, const QString &disabled)
+{
+    return QStringLiteral("%1QToolButton#ZBCustomToolButtonForQML{%2}"
+                          "%1QToolButton#ZBCustomToolButtonForQML:pressed{%3}"
+                          "%1QToolButton#ZBCustomToolButtonForQML:checked{%4}"
+                          "%1QToolButton#ZBCustomToolButtonForQML:hover:!pressed:!checked{%5}"
+                          "%1QToolButton#ZBCustomToolButtonForQML:disabled{%6}")
+        .arg(scope, normal, pressed, checked, hover, disabled);
+}
 
 QVariant ZBCustomToolButtonForQML::getCustomProperty(const QString &key) const
 {

@@ -13,9 +13,20 @@ class ZBCustomToolButtonForQML : public QToolButton
 {
     Q_OBJECT
 public:
+    // Where the five look rules live: in the button's own style sheet, or
+    // in one sheet an owner of many equal buttons places above them all
+    // (see lookRules); a sheet per button costs a parse per button.
+    enum class LookSheet { Own, Shared };
+
     ZBCustomToolButtonForQML(QWidget *parent, const QString &normal, const QString &pressed,
-                             const QString &checked, const QString &hover, const QString &disabled);
+                             const QString &checked, const QString &hover, const QString &disabled,
+                             LookSheet sheet = LookSheet::Own);
     ~ZBCustomToolButtonForQML() override;
+
+    // The five rules of the look, each selecting the button by its object
+    // name behind `scope` (empty, or a selector and a combinator).
+    static QString lookRules(const QString &scope, const QString &normal, const QString &pressed,
+                             const QString &checked, const QString &hover, const QString &disabled);
 
     QVariant getCustomProperty(const QString &key) const;
     void setCustomProperty(const QString &key, const QVariant &value);

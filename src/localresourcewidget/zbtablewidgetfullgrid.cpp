@@ -22,6 +22,35 @@ constexpr int kCutCaption = 10;
 
 const char kItemInfo[] = "itemInfo";
 
+// Object names of the containers around cells built from records and
+// around widgets handed in; the table's sheet styles them by these.
+const char kItemCell[] = "ZBTableWidgetFullGrid_itemCell";
+const char kWidgetCell[] = "ZBTableWidgetFullGrid_widgetCell";
+
+// The look of the cell buttons built from records.
+const char kNormalLook[] = "border:0px solid #e6e6e6";
+const char kPressedLook[] = "border:0px solid blue;background-color:#dfdfdf";
+const char kCheckedLook[] = "border:0px solid orange;background-color:#dfdfdf";
+const char kHoverLook[] = "background-color:#dfdfdf";
+const char kDisabledLook[] = "border:0px solid gray;background-color:white";
+
+// The table's own rule and, in the same sheet, the rules of every cell:
+// containers transparent down to their contents, and the record buttons'
+// five rules. One sheet for the grid instead of two per cell, each parsed
+// and matched for its own widget. Within one sheet the cell rules outrank
+// the table's by specificity, as they outranked it by nesting when each
+// cell carried a copy; the record buttons' rules outrank the containers'.
+QString tableSheet()
+{
+    const QString item = QStringLiteral("QWidget#") + QLatin1String(kItemCell);
+    const QString widget = QStringLiteral("QWidget#") + QLatin1String(kWidgetCell);
+    return QStringLiteral("*{border:0px solid lightgray}QTableView{gridline-color:#e6e6e6}")
+        + QStringLiteral("%1,%1 QWidget,%2,%2 QWidget{background-color:rgba(0,0,0,0)}").arg(item, widget)
+        + ZBCustomToolButtonForQML::lookRules(item + QStringLiteral(" > "), QLatin1String(kNormalLook),
+                                              QLatin1String(kPressedLook), QLatin1String(kCheckedLook),
+                                              QLatin1String(kHoverLook), QLatin1String(kDisabledLook));
+}
+
 int ceilDiv(int a, int b)
 {
     return b > 0 ? (a + b - 1) / b : 0;
@@ -50,7 +79,7 @@ ZBTableWidgetFullGrid::ZBTableWidgetFullGrid(QWidget *parent)
     layout->addWidget(m_pTableWidget);
     m_pTableWidget->horizontalHeader()->hide();
     m_pTableWidget->verticalHeader()->hide();
-    m_pTableWidget->setStyleSheet(QStringLiteral("border:0px solid lightgray;gridline-color:#e6e6e6"));
+    m_pTableWidget->setStyleSheet(tableSheet());
     m_pTableWidget->setSelectionMode(QAbstractItemView::NoSelection);
     m_pTableWidget->setAutoScroll(false);
     m_pTableWidget->setFocusPolicy(Qt::NoFocus);
@@ -69,18 +98,22 @@ QWidget *ZBTableWidgetFullGrid::newContainer()
     // Born in the table's viewport, where the table would move it anyway:
     // each move repolishes the container and its cell under the sheets.
     auto *container = new QWidget(m_pTableWidget->viewport());
-    container->setStyleSheet(QStringLiteral("QWidget{background-color:rgba(0,0,0,0)}"));
+    container->setObjectName(QLatin1String(m_bExternal ? kWidgetCell : kItemCell));
     if (m_bExternal)
         container->setFixedSize(m_cellSize);
-    auto *layout = new QHBoxLayout(container);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
     return container;
 }
 
 void ZBTableWidgetFullGrid::wrapInContainer(QWidget *cell, QWidget *container)
 {
-    static_cast<QHBoxLayout *>(container->layout())->addWidget(cell, 1, Qt::AlignCenter);
+    // Filled before it is installed, the layout posts no relayout request
+    // of its own (each one costs a search of the whole event queue); the
+    // container lays it out when it is shown.
+    auto *layout = new QHBoxLayout;
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(cell, 1, Qt::AlignCenter);
+    container->setLayout(layout);
 }
 
 void ZBTableWidgetFullGrid::releaseCells()
@@ -110,14 +143,15 @@ void ZBTableWidgetFullGrid::setChildrenInfo(const QList<ZBItemInfo> &infos, bool
     m_bExternal = false;
     releaseCells();
 
-    const QString normal = QStringLiteral("border:0px solid #e6e6e6");
-    const QString pressed = QStringLiteral("border:0px solid blue;background-color:#dfdfdf");
-    const QString checked = QStringLiteral("border:0px solid orange;background-color:#dfdfdf");
-    const QString hover = QStringLiteral("background-color:#dfdfdf");
-    const QString disabled = QStringLiteral("border:0px solid gray;background-color:white");
+    const QString normal = QLatin1String(kNormalLook);
+    const QString pressed = QLatin1String(kPressedLook);
+    const QString checked = QLatin1String(kCheckedLook);
+    const QString hover = QLatin1String(kHoverLook);
+    const QString disabled = QLatin1String(kDisabledLook);
     for (const ZBItemInfo &info : infos) {
         QWidget *container = newContainer();
-        auto *button = new ZBCustomToolButtonForQML(container, normal, pressed, checked, hover, disabled);
+        auto *button = new ZBCustomToolButtonForQML(container, normal, pressed, checked, hover, disabled,
+                                                    ZBCustomToolButtonForQML::LookSheet::Shared);
         wrapInContainer(button, container);
         if (!info.name.isEmpty()) {
             qCDebug(lcPanelForge) << "ZBTableWidgetFullGrid  button->setText" << info.name;

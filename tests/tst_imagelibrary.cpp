@@ -98,6 +98,7 @@ private Q_SLOTS:
     void rebuildsOnlyForANewFolder();
     void rebuildScrollsToTopLeft();
     void pendingThumbnailsAreDropped();
+    void firstScreenWaitsForNoDecode();
 
     void panelTakesFrameSettings();
     void cellClickInserts_data();
@@ -420,6 +421,36 @@ void TestImageLibrary::pendingThumbnailsAreDropped()
     grid->sltDirPathChanged(root);
     delete grid;
     QCoreApplication::processEvents();
+}
+
+void TestImageLibrary::firstScreenWaitsForNoDecode()
+{
+    // More pictures than the screen shows, in nested folders.
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    constexpr int count = 60;
+    for (int i = 0; i < count; ++i)
+        ResourceFixture::writeJpeg(root + QStringLiteral("/f%1/p%2.jpg").arg(i % 3).arg(i, 2, 10, QLatin1Char('0')),
+                                   QSize(600, 400), Qt::green);
+
+    ZBGridPanel grid(nullptr, 4, 4);
+    grid.resize(520, 400);
+    grid.init(QVariantMap());
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.sltDirPathChanged(root);
+    // Until the event loop has drawn the new cells, nothing is decoded.
+    QThread::msleep(100);
+    QCOMPARE(grid.thumbnailLoader()->decodedCount(), 0);
+
+    // Then every cell gets its thumbnail, each decoded once.
+    const auto withIcon = [&grid]() {
+        int n = 0;
+        for (int i = 0; i < count; ++i)
+            n += cellButton(&grid, i) && !cellButton(&grid, i)->icon().isNull();
+        return n;
+    };
+    QTRY_COMPARE(withIcon(), count);
+    QCOMPARE(grid.thumbnailLoader()->decodedCount(), count);
 }
 
 void TestImageLibrary::panelTakesFrameSettings()

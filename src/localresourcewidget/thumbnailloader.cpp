@@ -28,14 +28,35 @@ QString cacheKey(const QString &path, const QSize &box)
         .arg(box.height());
 }
 
+// The size in the picture's header; invalid when it does not read.
+QSize headerSize(const QString &path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    return reader.canRead() ? size : QSize();
+}
+
+bool isTooLarge(const QSize &size)
+{
+    return qint64(size.width()) * size.height() > ThumbnailLoader::kMaxPixels;
+}
+
 } // namespace
 
-// What one request's decodes share: whether it was dropped, and how many
-// decodes it finished.
+// What one request's decodes share: the pictures, the next one to take,
+// whether it was dropped, how many decodes it finished, and the results
+// not yet delivered.
 struct ThumbnailLoader::Batch
 {
+    QStringList paths;
+    QSize box;
+    qreal ratio = 1.0;
+    bool started = false;
     std::atomic<bool> cancelled{false};
+    std::atomic<int> next{0};
     std::atomic<int> decoded{0};
+    QMutex mutex;
+    QVector<QPair<int, QImage>> ready;
 };
 
 // Thumbnails across requests, so that a folder shown again decodes
@@ -80,17 +101,53 @@ ThumbnailLoader::~ThumbnailLoader()
     m_pool.waitForDone();
 }
 
-bool ThumbnailLoader::isAcceptablePicture(const QString &path)
+void ThumbnailLoader::setMaxThreadCount(int count)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid())
+    m_pool.setMaxThreadCount(count);
+    m_headerPool.setMaxThreadCount(count);
+}
+
+namespace {
+
+bool acceptSize(const QString &path, const QSize &size)
+{
+    if (!size.isValid())
         return false;
-    if (qint64(size.width()) * size.height() > kMaxPixels) {
+    if (isTooLarge(size)) {
         qCWarning(lcPanelForge) << "ThumbnailLoader: picture too large, left out:" << path << size;
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool ThumbnailLoader::isAcceptablePicture(const QString &path)
+{
+    return acceptSize(path, headerSize(path));
+}
+
+QVector<bool> ThumbnailLoader::acceptablePictures(const QStringList &paths)
+{
+    // Reading a header is a file open and a few reads: over a large folder
+    // they add up, so the pool's threads share them with this one.
+    QVector<QSize> sizes(paths.size());
+    QSize *const out = sizes.data();
+    std::atomic<int> next{0};
+    const auto work = [&paths, out, &next]() {
+        for (int i = next++; i < paths.size(); i = next++)
+            out[i] = headerSize(paths.at(i));
+    };
+    const int helpers = qMin(m_headerPool.maxThreadCount(), paths.size()) - 1;
+    for (int h = 0; h < helpers; ++h)
+        m_headerPool.start(QRunnable::create(work));
+    work();
+    m_headerPool.waitForDone();
+
+    QVector<bool> accepted(paths.size());
+    for (int i = 0; i < paths.size(); ++i)
+        accepted[i] = acceptSize(paths.at(i), sizes.at(i));
+    return accepted;
 }
 
 QSize ThumbnailLoader::thumbnailSize(const QSize &size, const QSize &box)
@@ -104,7 +161,7 @@ QImage ThumbnailLoader::readThumbnail(const QString &path, const QSize &box)
 {
     QImageReader reader(path);
     const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPixels)
+    if (!size.isValid() || isTooLarge(size))
         return QImage();
     reader.setScaledSize(thumbnailSize(size, box));
     return reader.read();
@@ -114,25 +171,50 @@ void ThumbnailLoader::request(const QStringList &paths, const QSize &box, qreal 
 {
     cancel();
     m_batch = std::make_shared<Batch>();
+    m_batch->paths = paths;
+    m_batch->box = box;
+    m_batch->ratio = ratio;
+    // The decodes start once the event loop runs again, so the screen that
+    // shows the new cells is drawn first and shares no time with them.
     const std::shared_ptr<Batch> batch = m_batch;
+    QMetaObject::invokeMethod(this, [this, batch]() { start(batch); }, Qt::QueuedConnection);
+}
+
+void ThumbnailLoader::start(const std::shared_ptr<Batch> &batch)
+{
+    if (batch != m_batch || batch->cancelled || batch->started)
+        return;
+    batch->started = true;
+    // One worker per thread, each taking the next picture when done: no
+    // more in flight than the threads can decode, and the first cells first.
+    const int workers = qMin(m_pool.maxThreadCount(), batch->paths.size());
+    for (int w = 0; w < workers; ++w)
+        m_pool.start(QRunnable::create([this, batch]() { decode(batch); }));
+}
+
+void ThumbnailLoader::decode(const std::shared_ptr<Batch> &batch)
+{
     const std::shared_ptr<Cache> cache = m_cache;
-    for (int i = 0; i < paths.size(); ++i) {
-        const QString path = paths.at(i);
-        QRunnable *job = QRunnable::create([this, batch, cache, path, box, ratio, i]() {
-            if (batch->cancelled)
-                return;
-            const QString key = cacheKey(path, box);
-            QImage image;
-            if (!cache->find(key, &image)) {
-                image = readThumbnail(path, box);
-                ++batch->decoded;
-                if (!image.isNull())
-                    cache->insert(key, image);
-            }
-            image.setDevicePixelRatio(ratio);
-            QMetaObject::invokeMethod(this, [this, batch, i, image]() { deliver(batch, i, image); }, Qt::QueuedConnection);
-        });
-        m_pool.start(job);
+    for (int i = batch->next++; i < batch->paths.size() && !batch->cancelled; i = batch->next++) {
+        const QString &path = batch->paths.at(i);
+        const QString key = cacheKey(path, batch->box);
+        QImage image;
+        if (!cache->find(key, &image)) {
+            image = readThumbnail(path, batch->box);
+            ++batch->decoded;
+            if (!image.isNull())
+                cache->insert(key, image);
+        }
+        image.setDevicePixelRatio(batch->ratio);
+        bool first = false;
+        {
+            QMutexLocker lock(&batch->mutex);
+            first = batch->ready.isEmpty();
+            batch->ready.append({i, image});
+        }
+        // One delivery carries all that finished before it runs.
+        if (first)
+            QMetaObject::invokeMethod(this, [this, batch]() { deliver(batch); }, Qt::QueuedConnection);
     }
 }
 
@@ -150,14 +232,22 @@ int ThumbnailLoader::decodedCount() const
 void ThumbnailLoader::waitForDone()
 {
     // Delivering while the workers decode, as the event loop would.
-    while (!m_pool.waitForDone(5))
+    start(m_batch);
+    while (!m_pool.waitForDone(1))
         QCoreApplication::sendPostedEvents(this);
     QCoreApplication::sendPostedEvents(this);
 }
 
-void ThumbnailLoader::deliver(const std::shared_ptr<Batch> &batch, int index, const QImage &image)
+void ThumbnailLoader::deliver(const std::shared_ptr<Batch> &batch)
 {
-    if (batch != m_batch || batch->cancelled)
-        return;
-    emit thumbnailReady(index, QPixmap::fromImage(image));
+    QVector<QPair<int, QImage>> ready;
+    {
+        QMutexLocker lock(&batch->mutex);
+        ready.swap(batch->ready);
+    }
+    for (const auto &result : qAsConst(ready)) {
+        if (batch != m_batch || batch->cancelled)
+            return;
+        emit thumbnailReady(result.first, QPixmap::fromImage(result.second));
+    }
 }

@@ -7,15 +7,19 @@
 #include <QSize>
 #include <QStringList>
 #include <QThreadPool>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
 
 // Decodes the thumbnails of a picture grid off the GUI thread, each once,
 // at the size it is shown: a picture's header gives its size, the decoder
-// then scales while reading. Results come back in the order they finish,
-// each with its position in the last request; a new request or the
-// loader's deletion drops what is still pending.
+// then scales while reading. The pictures are taken in the request's order
+// by at most as many workers as the pool has threads, so the first cells
+// are decoded first. Results come back in the order they finish, each with
+// its position in the last request, gathered into one delivery per turn of
+// the event loop; a new request or the loader's deletion drops what is
+// still pending.
 class ThumbnailLoader : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,9 @@ public:
 
     // Whether the file's header reads as a picture of an acceptable size.
     static bool isAcceptablePicture(const QString &path);
+    // isAcceptablePicture for each of `paths`, the headers read on the
+    // pool's threads; what is left out is logged from the calling thread.
+    QVector<bool> acceptablePictures(const QStringList &paths);
     // The size a picture of `size` is read at to show in `box`: fitted into
     // it keeping the aspect ratio, never enlarged.
     static QSize thumbnailSize(const QSize &size, const QSize &box);
@@ -37,11 +44,12 @@ public:
     static QImage readThumbnail(const QString &path, const QSize &box);
 
     // Drops what is pending and decodes `paths` in their order, at the size
-    // that fits `box` (in device pixels); the pixmaps carry `ratio`.
+    // that fits `box` (in device pixels), from the next turn of the event
+    // loop on; the pixmaps carry `ratio`.
     void request(const QStringList &paths, const QSize &box, qreal ratio = 1.0);
     // Drops what is pending.
     void cancel();
-    void setMaxThreadCount(int count) { m_pool.setMaxThreadCount(count); }
+    void setMaxThreadCount(int count);
     int maxThreadCount() const { return m_pool.maxThreadCount(); }
     // Decodes finished for the current request, delivered or not.
     int decodedCount() const;
@@ -56,9 +64,13 @@ Q_SIGNALS:
 private:
     struct Batch;
     class Cache;
-    void deliver(const std::shared_ptr<Batch> &batch, int index, const QImage &image);
+    void start(const std::shared_ptr<Batch> &batch);
+    void decode(const std::shared_ptr<Batch> &batch);
+    void deliver(const std::shared_ptr<Batch> &batch);
 
     QThreadPool m_pool;
+    // Header reads wait for their own threads, not for decodes in flight.
+    QThreadPool m_headerPool;
     std::shared_ptr<Batch> m_batch;
     std::shared_ptr<Cache> m_cache;
 };

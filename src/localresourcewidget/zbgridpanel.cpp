@@ -106,10 +106,30 @@ void ZBGridPanel::refreshGrid()
 void ZBGridPanel::findAvaliableImage(const QString &path)
 {
     QSet<QString> visited;
-    collect(path, visited);
+    QFileInfoList found;
+    collect(path, visited, found);
+
+    // Only the pictures' headers are read here, all at once; the
+    // thumbnails follow.
+    QStringList pictures;
+    for (const QFileInfo &entry : qAsConst(found)) {
+        if (isPictureName(entry.fileName().toLower()))
+            pictures << entry.absoluteFilePath();
+    }
+    const QVector<bool> accepted = m_pLoader->acceptablePictures(pictures);
+    int picture = 0;
+    for (const QFileInfo &entry : qAsConst(found)) {
+        if (!isPictureName(entry.fileName().toLower())) {
+            qCDebug(lcPanelForge) << "swf " << entry.fileName() << entry.absoluteFilePath();
+            m_itemInfos << ZBItemInfo{entry.fileName(), flashIcon(), entry.absoluteFilePath()};
+        } else if (accepted.at(picture++)) {
+            m_pictureCells << m_itemInfos.size();
+            m_itemInfos << ZBItemInfo{QString(), QIcon(), entry.absoluteFilePath()};
+        }
+    }
 }
 
-void ZBGridPanel::collect(const QString &path, QSet<QString> &visited)
+void ZBGridPanel::collect(const QString &path, QSet<QString> &visited, QFileInfoList &found)
 {
     // Folder links are followed, but each folder is listed once: a link to
     // one of its own parents would otherwise never end.
@@ -120,24 +140,14 @@ void ZBGridPanel::collect(const QString &path, QSet<QString> &visited)
 
     const QFileInfoList entries =
         QDir(path).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (int i = 0; i < entries.size(); ++i) {
-        const QFileInfo &entry = entries.at(i);
+    for (const QFileInfo &entry : entries) {
         if (entry.isDir()) {
-            collect(entry.absoluteFilePath(), visited);
+            collect(entry.absoluteFilePath(), visited, found);
             continue;
         }
         const QString lowerName = entry.fileName().toLower();
-        if (isPictureName(lowerName)) {
-            // Only the header is read here; the thumbnail follows.
-            if (!ThumbnailLoader::isAcceptablePicture(entry.absoluteFilePath()))
-                continue;
-            m_pictureCells << m_itemInfos.size();
-            m_itemInfos << ZBItemInfo{QString(), QIcon(), entry.absoluteFilePath()};
-        } else if (lowerName.endsWith(QLatin1String(".swf"))) {
-            qCDebug(lcPanelForge) << "swf " << i << entry.fileName();
-            qCDebug(lcPanelForge) << entry.absoluteFilePath();
-            m_itemInfos << ZBItemInfo{entry.fileName(), flashIcon(), entry.absoluteFilePath()};
-        }
+        if (isPictureName(lowerName) || lowerName.endsWith(QLatin1String(".swf")))
+            found << entry;
     }
 }
 

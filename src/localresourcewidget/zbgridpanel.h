@@ -3,6 +3,7 @@
 
 #include "localresourcewidget/zbiteminfo.h"
 
+#include <QFileInfoList>
 #include <QIcon>
 #include <QList>
 #include <QSet>
@@ -49,7 +50,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void collect(const QString &path, QSet<QString> &visited);
+    // The folder's pictures and Flash files, depth first, before their
+    // headers are read.
+    void collect(const QString &path, QSet<QString> &visited, QFileInfoList &found);
     void showThumbnail(int index, const QPixmap &pixmap);
     QIcon flashIcon();
 

@@ -3,6 +3,7 @@
 #include "common/framesetting.h"
 #include "common/stylesheetpaint.h"
 #include "localresourcewidget/zbcustomtoolbuttonforqml.h"
+#include "localresourcewidget/zbgridcellcontainer.h"
 #include "panelforgelog.h"
 
 #include <QButtonGroup>
@@ -97,7 +98,7 @@ QWidget *ZBTableWidgetFullGrid::newContainer()
 {
     // Born in the table's viewport, where the table would move it anyway:
     // each move repolishes the container and its cell under the sheets.
-    auto *container = new QWidget(m_pTableWidget->viewport());
+    auto *container = new ZBGridCellContainer(m_pTableWidget->viewport());
     container->setObjectName(QLatin1String(m_bExternal ? kWidgetCell : kItemCell));
     if (m_bExternal)
         container->setFixedSize(m_cellSize);

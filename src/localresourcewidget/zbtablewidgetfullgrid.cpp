@@ -197,6 +197,11 @@ void ZBTableWidgetFullGrid::refreshTableSize()
     const int cellH = m_cellSize.height();
     const int contentRows = (n == 0 || columns == 0) ? 0 : ceilDiv(n, columns);
     const int fillRows = ceilDiv(m_areaSize.height(), cellH);
+    // Rows and columns are born at the cell size: setting each one's size
+    // below then changes nothing and schedules no extra relayout of every
+    // cell widget.
+    m_pTableWidget->verticalHeader()->setDefaultSectionSize(cellH);
+    m_pTableWidget->horizontalHeader()->setDefaultSectionSize(cellW);
     m_pTableWidget->setRowCount(m_bFill ? std::max(contentRows, fillRows) : contentRows);
     for (int r = 0; r < m_pTableWidget->rowCount(); ++r)
         m_pTableWidget->setRowHeight(r, cellH);

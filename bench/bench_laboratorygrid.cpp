@@ -1,7 +1,10 @@
 // A laboratory chapter of 300 experiments with card pictures filled into
 // the experiment page's grid, against a plain QGridLayout of QToolButtons
-// reading the same pictures.
+// reading the same pictures, with the cells' look as one sheet on their
+// parent. The plain window shows the page's visible grid area, and its
+// buttons sit at the same pitch.
 #include "laboratorywidget/zblaboratorypanel.h"
+#include "localresourcewidget/zbscrollarea.h"
 
 #include "resourcefixture.h"
 
@@ -65,8 +68,20 @@ struct PlainGrid
     QGridLayout *layout = new QGridLayout(grid);
     QList<QToolButton *> buttons;
 
+    explicit PlainGrid(const QSize &visibleArea)
+    {
+        window.resize(visibleArea);
+        grid->setStyleSheet(ZBLaboratoryPanel::cellStyleSheet());
+        // One pixel between buttons, as the table's grid lines leave.
+        layout->setSpacing(1);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
     void fill(const QString &chapter)
     {
+        // Hidden while it changes: a button shown into a visible grid makes
+        // Qt lay out the whole grid again, once per button.
+        grid->hide();
         qDeleteAll(buttons);
         buttons.clear();
         const QStringList items = QDir(chapter).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -80,6 +95,7 @@ struct PlainGrid
             layout->addWidget(button, i / kColumns, i % kColumns);
             buttons << button;
         }
+        grid->show();
     }
 };
 
@@ -97,7 +113,7 @@ int main(int argc, char **argv)
     page.setInitMap({{QStringLiteral("experiment"), root}, {QStringLiteral("otherDir"), dir.path()}});
     page.init();
     page.show();
-    PlainGrid plain;
+    PlainGrid plain(page.scrollArea()->size());
     plain.window.show();
 
     std::vector<qint64> ours;

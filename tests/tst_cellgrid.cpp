@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
@@ -156,12 +157,23 @@ struct LookFixture
     }
 
     // The cells styled the long way: the table's rule alone on the table,
-    // and each container and each record button carrying its own sheet.
+    // each cell moved into a plain container of its own, and each container
+    // and each record button carrying its own sheet.
     void useSheetPerCell()
     {
-        grid->table()->setStyleSheet(QStringLiteral("border:0px solid lightgray;gridline-color:#e6e6e6"));
-        for (QWidget *cell : grid->cells()) {
-            cell->parentWidget()->setStyleSheet(QStringLiteral("QWidget{background-color:rgba(0,0,0,0)}"));
+        QTableWidget *table = grid->table();
+        table->setStyleSheet(QStringLiteral("border:0px solid lightgray;gridline-color:#e6e6e6"));
+        const QList<QWidget *> cells = grid->cells();
+        for (int i = 0; i < cells.size(); ++i) {
+            QWidget *cell = cells.at(i);
+            auto *container = new QWidget;
+            container->setStyleSheet(QStringLiteral("QWidget{background-color:rgba(0,0,0,0)}"));
+            if (external)
+                container->setFixedSize(cell->parentWidget()->size());
+            auto *layout = new QHBoxLayout(container);
+            layout->setSpacing(0);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(cell, 1, Qt::AlignCenter);
             if (!external)
                 cell->setStyleSheet(ZBCustomToolButtonForQML::lookRules(
                     QString(), QStringLiteral("border:0px solid #e6e6e6"),
@@ -169,7 +181,10 @@ struct LookFixture
                     QStringLiteral("border:0px solid orange;background-color:#dfdfdf"),
                     QStringLiteral("background-color:#dfdfdf"),
                     QStringLiteral("border:0px solid gray;background-color:white")));
+            // The grid's own container goes with the table's replacement.
+            table->setCellWidget(i / 2, i % 2, container);
         }
+        runDeferredDeletes();
     }
 
     QImage picture(const QString &state)
@@ -505,20 +520,23 @@ void TestCellGrid::cellLookMatchesSheetPerCell_data()
     QTest::addColumn<QString>("outerSheet");
     QTest::addColumn<bool>("external");
     QTest::addColumn<QString>("state");
-    const QStringList outers{QString(), QStringLiteral("QWidget{background-color:#ffffff}QToolButton{background-color:#ff00ff}")};
-    for (const QString &outer : outers) {
+    const QList<QPair<const char *, QString>> outers{
+        {"no outer sheet", QString()},
+        {"outer backgrounds", QStringLiteral("QWidget{background-color:#ffffff}QToolButton{background-color:#ff00ff}")},
+        {"outer text", QStringLiteral("QWidget{color:#0000ff;font-size:15px}")}};
+    for (const auto &outer : outers) {
         for (bool external : {false, true}) {
             for (const char *state : {"normal", "hover", "pressed", "checked", "disabled"}) {
-                QTest::addRow("%s, %s, %s", outer.isEmpty() ? "no outer sheet" : "outer sheets",
-                              external ? "handed-in" : "records", state)
-                    << outer << external << QString::fromLatin1(state);
+                QTest::addRow("%s, %s, %s", outer.first, external ? "handed-in" : "records", state)
+                    << outer.second << external << QString::fromLatin1(state);
             }
         }
     }
 }
 
-// The grid styles its cells from one sheet on the table; every state of a
-// cell must look as it did with a sheet on each container and button.
+// The grid styles its cells from one sheet on the table, and its
+// containers take no part in styling; every state of a cell must look as
+// with a plain container and a sheet on each container and button.
 void TestCellGrid::cellLookMatchesSheetPerCell()
 {
     QFETCH(QString, outerSheet);

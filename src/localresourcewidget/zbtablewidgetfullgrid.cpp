@@ -3,6 +3,7 @@
 #include "common/framesetting.h"
 #include "common/stylesheetpaint.h"
 #include "localresourcewidget/zbcustomtoolbuttonforqml.h"
+#include "localresourcewidget/zbgridcellcontainer.h"
 #include "panelforgelog.h"
 
 #include <QButtonGroup>
@@ -97,7 +98,7 @@ QWidget *ZBTableWidgetFullGrid::newContainer()
 {
     // Born in the table's viewport, where the table would move it anyway:
     // each move repolishes the container and its cell under the sheets.
-    auto *container = new QWidget(m_pTableWidget->viewport());
+    auto *container = new ZBGridCellContainer(m_pTableWidget->viewport());
     container->setObjectName(QLatin1String(m_bExternal ? kWidgetCell : kItemCell));
     if (m_bExternal)
         container->setFixedSize(m_cellSize);
@@ -196,6 +197,11 @@ void ZBTableWidgetFullGrid::refreshTableSize()
     const int cellH = m_cellSize.height();
     const int contentRows = (n == 0 || columns == 0) ? 0 : ceilDiv(n, columns);
     const int fillRows = ceilDiv(m_areaSize.height(), cellH);
+    // Rows and columns are born at the cell size: setting each one's size
+    // below then changes nothing and schedules no extra relayout of every
+    // cell widget.
+    m_pTableWidget->verticalHeader()->setDefaultSectionSize(cellH);
+    m_pTableWidget->horizontalHeader()->setDefaultSectionSize(cellW);
     m_pTableWidget->setRowCount(m_bFill ? std::max(contentRows, fillRows) : contentRows);
     for (int r = 0; r < m_pTableWidget->rowCount(); ++r)
         m_pTableWidget->setRowHeight(r, cellH);

@@ -41,6 +41,8 @@ const char kDisabledLook[] = "border:0px solid gray;background-color:white";
 // and matched for its own widget. Within one sheet the cell rules outrank
 // the table's by specificity, as they outranked it by nesting when each
 // cell carried a copy; the record buttons' rules outrank the containers'.
+// Only table views read the grid-line colour; under "*" the look of every
+// cell would carry it.
 QString tableSheet()
 {
     const QString item = QStringLiteral("QWidget#") + QLatin1String(kItemCell);

@@ -60,6 +60,16 @@ void press(QToolButton *button)
     QTest::mouseRelease(button, Qt::LeftButton);
 }
 
+// Counts the presses its children leave to it, as a draggable pop-up does.
+class PressCounter : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
+
 std::unique_ptr<QMenu> menuOfKind(const QString &kind)
 {
     if (kind == QLatin1String("sub-menu"))
@@ -92,6 +102,7 @@ private Q_SLOTS:
     void widthPress();
     void clickInAMenu_data();
     void clickInAMenu();
+    void embeddedPickerPassesFreeClicksOn();
 };
 
 void TestPickers::tables()
@@ -363,6 +374,22 @@ void TestPickers::clickInAMenu()
         QVERIFY(menu->isVisible());
     QVERIFY(current->isChecked() == (commands == 0));
     QVERIFY(other->isChecked() == (commands == 1));
+}
+
+// Outside a menu a press beside the buttons still reaches the window, so a
+// pop-up around the picker can be dragged by it; a button's press is the
+// choice and goes no further.
+void TestPickers::embeddedPickerPassesFreeClicksOn()
+{
+    PressCounter window;
+    auto *picker = new ColorDynamicWidget(&window);
+    picker->init({{"isShape", true}});
+    QSignalSpy spy(picker, &ColorDynamicWidget::signalSetNewColor);
+    QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(3 * 32 + 16, 2 * 32 + 16));
+    QCOMPARE(window.presses, 1);
+    press(colorButton(*picker, "#eb4849"));
+    QCOMPARE(window.presses, 1);
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_MAIN(TestPickers)

@@ -105,10 +105,6 @@ void ZBFileMenu::init(const QVariantMap &map)
 {
     if (!getInitParameters(map))
         return;
-    // A later init builds the menu from its map in place of the earlier
-    // items, so no item shows twice.
-    clear();
-    qDeleteAll(findChildren<ZBSubMenu *>(QString(), Qt::FindDirectChildrenOnly));
 
     static const QStringList separated = {QStringLiteral("IDR_SETUP"), kCustomize, QStringLiteral("ID_SYSTEM_EXIT")};
     for (const QString &id : qAsConst(IDList)) {

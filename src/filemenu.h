@@ -28,8 +28,7 @@ public:
     void setIZBApplication(IZBApplication *app);
     // Keys: "IDList" (without it nothing is built), "SubjectIDList",
     // "FileIDList", "printList" (string lists), "PixmapPostfix" (default
-    // "png"). A later call with an "IDList" builds the items anew in
-    // place of the earlier ones.
+    // "png"). A later call appends to what an earlier one built.
     void init(const QVariantMap &map);
     // Outside lesson preparation the send-mail item and the file items
     // other than import and export are disabled; the cloud items also need

@@ -1,6 +1,7 @@
 #include "popupmessagebox.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/popupchrome.h"
 
 #include <QFrame>
@@ -22,6 +23,8 @@ void PopupMessageBox::setIZBApplication(IZBApplication *app)
 
 void PopupMessageBox::init()
 {
+    if (!PanelForge::canInit(m_pIApp, "PopupMessageBox::init") || m_pTextLabel)
+        return;
     m_nFontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
     m_strAppName = PanelForge::frameSetting(m_pIApp, QStringLiteral("AppName")).toString();
     setFixedSize(300, m_nFontHeight + 140);

@@ -1,5 +1,6 @@
 #include "settingdockwidget.h"
 
+#include "common/initguard.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
 #include "host/izbslide.h"
@@ -91,6 +92,8 @@ QString SettingDockWidget::frameMode() const
 
 void SettingDockWidget::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "SettingDockWidget::init") || m_pToolBox)
+        return;
     m_nWidth = map.contains(QStringLiteral("width")) ? map.value(QStringLiteral("width")).toInt() : 260;
     qCDebug(lcPanelForge) << "SettingDockWidget::init. bOpengl:" << m_pPlayback->openGL();
     setFixedWidth(m_nWidth + kScrollBarWidth + 2 * kMargin);

@@ -45,6 +45,8 @@ private:
     IZBApplication *m_pIApp = nullptr;
     QString m_strAppName;
     QLabel *m_pTitleLabel = nullptr;
+    // Set by the first init; an edition without buttons leaves no other mark.
+    bool m_bBuilt = false;
     QStringList m_listID;
     QSize m_cellSize;
     QSize m_buttonSize;

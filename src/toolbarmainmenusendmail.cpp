@@ -1,6 +1,7 @@
 #include "toolbarmainmenusendmail.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/popupchrome.h"
 
 #include <QFrame>
@@ -36,6 +37,8 @@ QString ToolbarMainMenuSendMail::selectpixmap(QString name, QString folder)
 
 void ToolbarMainMenuSendMail::init()
 {
+    if (!PanelForge::canInit(m_pIApp, "ToolbarMainMenuSendMail::init") || m_pTitleLabel)
+        return;
     m_nFontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
     m_buttonSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonSize")).toSize();
     m_cellSize = m_buttonSize + QSize(m_nFontHeight, m_nFontHeight);

@@ -1,6 +1,7 @@
 #include "toolbarpasteandclearclipboard.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/popupchrome.h"
 #include "common/toolbuttonbase.h"
 #include "host/izbframe.h"
@@ -42,6 +43,11 @@ ToolButtonBase *ToolbarPasteAndClearClipBoard::addCommandButton(int index, Qt::T
 
 void ToolbarPasteAndClearClipBoard::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pFrame, "ToolbarPasteAndClearClipBoard::init"))
+        return;
+    // The command list is filled by the first init, which builds the pop-up.
+    if (!m_listID.isEmpty())
+        return;
     m_map = map;
     initButtonInfo();
     const auto setting = [this](const char *key) {

@@ -2,6 +2,7 @@
 
 #include "zblistwidget.h"
 
+#include "common/initguard.h"
 #include "common/stylesheetpaint.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
@@ -60,6 +61,8 @@ void ZBShortcutBox::setFileChooser(FileChooser chooser)
 
 void ZBShortcutBox::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "ZBShortcutBox::init"))
+        return;
     m_initMap = map;
     const QString imageDir = m_pIApp->getFrame()->getParameters(QStringLiteral("imageDir")).toString();
     m_initMap.insert(QStringLiteral("imageDir"), imageDir);

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void dragByColumnOnly();
     void closeHidesThenKeepsFile();
     void drawAndErase();
+    void secondInitKeepsThePensOnTheShownCanvas();
 
 private:
     std::unique_ptr<ZBNoteWidget> makeNote(IZBApplication *app = nullptr);
@@ -486,6 +487,36 @@ void TestMemo::drawAndErase()
     drawStroke(canvas, {QPoint(60, 400), QPoint(90, 420)});
     QCOMPARE(canvas->strokes().size(), 2);
     QCOMPARE(canvas->strokes().last()->pen().color(), QColor("#333333"));
+}
+
+void TestMemo::secondInitKeepsThePensOnTheShownCanvas()
+{
+    m_app->moduleManager()->setModuleID(QStringLiteral("ID_ITEM_STROKE_SMOOTH"), kSmoothModule);
+    auto note = makeNote();
+    note->show();
+    QVERIFY(QTest::qWaitForWindowExposed(note.get()));
+    note->init(QVariantMap());
+
+    // The blue pen on screen, then a stroke on the canvas on screen.
+    QToolButton *blue = nullptr;
+    for (QToolButton *button : note->findChildren<QToolButton *>()) {
+        if (button->isVisible() && button->property("ID").toString() == QLatin1String("ID_SMOOTHPEN_213faf"))
+            blue = button;
+    }
+    QVERIFY(blue);
+    ZBCanvasMemo *shown = nullptr;
+    for (ZBCanvasMemo *canvas : note->findChildren<ZBCanvasMemo *>()) {
+        if (canvas->isVisible())
+            shown = canvas;
+    }
+    QVERIFY(shown);
+    blue->click();
+    drawStroke(shown, {QPoint(100, 100), QPoint(200, 120)});
+    QCOMPARE(shown->strokes().size(), 1);
+    QCOMPARE(shown->strokes().first()->pen().color(), QColor("#213faf"));
+
+    QCOMPARE(note->findChildren<ZBCanvasMemo *>().size(), 1);
+    QCOMPARE(note->findChildren<ZBToolbarButtonPanel *>().size(), 1);
 }
 
 QTEST_MAIN(TestMemo)

@@ -26,7 +26,7 @@ public:
 
     // Must come before init; sets up the note's starting pen at once.
     void setIZBApplication(IZBApplication *app);
-    // Builds the canvas and the tool column; the map is not read.
+    // Builds the canvas and the tool column once; the map is not read.
     void init(const QVariantMap &map);
     void retranslateUi();
 

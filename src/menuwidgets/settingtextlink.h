@@ -28,7 +28,7 @@ class PANELFORGE_EXPORT SettingTextLink : public QWidget
 public:
     explicit SettingTextLink(QWidget *parent = nullptr);
 
-    // Builds the window; "imageDir" of `map` is the picture folder.
+    // Builds the window once; "imageDir" of `map` is the picture folder.
     void init(const QVariantMap &map);
     // Shown as plain text, never as markup.
     void setTextValue(QString text);

@@ -36,6 +36,11 @@ SlideTransitionPlayback::SlideTransitionPlayback(SettingDockWidget *dock)
 {
 }
 
+SlideTransitionPlayback::~SlideTransitionPlayback()
+{
+    delete m_zbeffectwidget;
+}
+
 bool SlideTransitionPlayback::isNoEffect(const QString &id)
 {
     return id.contains(QLatin1String("ID_SLIDE_EFFECT_NO"));

@@ -31,6 +31,9 @@ public:
 
     // The player's end is reported to `dock`'s slotEffectWidgetFinish.
     explicit SlideTransitionPlayback(SettingDockWidget *dock);
+    // The player lives over the canvas but serves this dock only: it goes
+    // with the dock, or every dock a host makes would leave one behind.
+    ~SlideTransitionPlayback() override;
 
     void setApplication(IZBApplication *app) { m_pIApp = app; }
     void setCanvas(ZBCanvas *canvas) { m_pZBCanvas = canvas; }

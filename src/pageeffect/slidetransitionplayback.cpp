@@ -38,7 +38,11 @@ SlideTransitionPlayback::SlideTransitionPlayback(SettingDockWidget *dock)
 
 SlideTransitionPlayback::~SlideTransitionPlayback()
 {
-    delete m_zbeffectwidget;
+    // Deferred: the dock may go from inside the player's own finish signal.
+    if (m_zbeffectwidget) {
+        m_zbeffectwidget->hide();
+        m_zbeffectwidget->deleteLater();
+    }
 }
 
 bool SlideTransitionPlayback::isNoEffect(const QString &id)

@@ -12,6 +12,7 @@
 #include <QGraphicsPathItem>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -75,6 +76,25 @@ QStringList callNames(const QVector<RecordedCall> &calls)
     return names;
 }
 
+// The area a pen of `width` with round ends covers along `points`; one
+// point is a dot.
+QPainterPath inkAlong(const QVector<QPoint> &points, qreal width)
+{
+    QPainterPath path;
+    if (points.size() == 1) {
+        path.addEllipse(QPointF(points.first()), width / 2, width / 2);
+        return path;
+    }
+    QPainterPath line(points.first());
+    for (const QPoint &point : points)
+        line.lineTo(point);
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(line);
+}
+
 PlatformCallLog::Call lastCall(const QString &name)
 {
     const QVector<PlatformCallLog::Call> calls = PlatformCallLog::calls();
@@ -108,6 +128,8 @@ private Q_SLOTS:
     void closeHidesThenKeepsFile();
     void drawAndErase();
     void secondInitKeepsThePensOnTheShownCanvas();
+    void inkFollowsThePointer_data();
+    void inkFollowsThePointer();
 
 private:
     std::unique_ptr<ZBNoteWidget> makeNote(IZBApplication *app = nullptr);
@@ -517,6 +539,51 @@ void TestMemo::secondInitKeepsThePensOnTheShownCanvas()
 
     QCOMPARE(note->findChildren<ZBCanvasMemo *>().size(), 1);
     QCOMPARE(note->findChildren<ZBToolbarButtonPanel *>().size(), 1);
+}
+
+void TestMemo::inkFollowsThePointer_data()
+{
+    QTest::addColumn<QVector<QPoint>>("points");
+
+    QTest::newRow("stroke") << QVector<QPoint>{QPoint(100, 100), QPoint(200, 150), QPoint(220, 300)};
+    QTest::newRow("tap") << QVector<QPoint>{QPoint(150, 150)};
+}
+
+void TestMemo::inkFollowsThePointer()
+{
+    QFETCH(QVector<QPoint>, points);
+    constexpr int kWidth = 12;
+    m_app->frame()->setParameters(QStringLiteral("frameDrawLineShape"), QString::number(kWidth));
+    auto note = makeNote();
+    note->show();
+    QVERIFY(QTest::qWaitForWindowExposed(note.get()));
+    ZBCanvasMemo *canvas = canvasOf(*note);
+
+    drawStroke(canvas, points);
+
+    QCOMPARE(canvas->strokes().size(), 1);
+    const QPainterPath path = canvas->strokes().first()->path();
+    QCOMPARE(QPointF(path.elementAt(0)), canvas->mapToScene(points.first()));
+    // Ink covers the pointer's way at the pen's width, antialiased edges
+    // aside, and nothing else: no line from the canvas's corner.
+    const QPainterPath inside = inkAlong(points, kWidth - 2);
+    const QPainterPath outside = inkAlong(points, kWidth + 4);
+    const QImage shot = canvas->viewport()->grab().toImage();
+    const QColor pen("#eb4849");
+    int inked = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            const QColor colour = shot.pixelColor(x, y);
+            if (inside.contains(centre)) {
+                QVERIFY2(colour == pen, qPrintable(QStringLiteral("no ink at %1, %2").arg(x).arg(y)));
+                ++inked;
+            } else if (!outside.contains(centre)) {
+                QVERIFY2(colour == Qt::white, qPrintable(QStringLiteral("stray ink at %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(inked > 0);
 }
 
 QTEST_MAIN(TestMemo)

@@ -130,6 +130,8 @@ private Q_SLOTS:
     void secondInitKeepsThePensOnTheShownCanvas();
     void inkFollowsThePointer_data();
     void inkFollowsThePointer();
+    void eraserTakesOnlyInkUnderIt_data();
+    void eraserTakesOnlyInkUnderIt();
 
 private:
     std::unique_ptr<ZBNoteWidget> makeNote(IZBApplication *app = nullptr);
@@ -584,6 +586,38 @@ void TestMemo::inkFollowsThePointer()
         }
     }
     QVERIFY(inked > 0);
+}
+
+void TestMemo::eraserTakesOnlyInkUnderIt_data()
+{
+    QTest::addColumn<QPoint>("tap");
+    QTest::addColumn<bool>("removed");
+
+    // The stroke is an L of a 5-pixel pen, the eraser 20 wide.
+    QTest::newRow("inside the bend, 70 px from the ink") << QPoint(170, 330) << false;
+    QTest::newRow("on the ink") << QPoint(100, 250) << true;
+    QTest::newRow("on the corner") << QPoint(100, 400) << true;
+    QTest::newRow("eraser's edge over the ink") << QPoint(111, 250) << true;
+    QTest::newRow("just clear of the ink") << QPoint(114, 250) << false;
+    QTest::newRow("just clear of the open end") << QPoint(414, 400) << false;
+}
+
+void TestMemo::eraserTakesOnlyInkUnderIt()
+{
+    QFETCH(QPoint, tap);
+    QFETCH(bool, removed);
+    m_app->moduleManager()->setModuleID(QStringLiteral("ID_ITEM_DELETE_ITEM"), kEraserModule);
+    auto note = makeNote();
+    note->show();
+    QVERIFY(QTest::qWaitForWindowExposed(note.get()));
+    ZBCanvasMemo *canvas = canvasOf(*note);
+    drawStroke(canvas, {QPoint(100, 100), QPoint(100, 400), QPoint(400, 400)});
+    QCOMPARE(canvas->strokes().size(), 1);
+
+    tool(*note, QStringLiteral("ID_ITEM_DELETE_ITEM"))->click();
+    drawStroke(canvas, {tap});
+
+    QCOMPARE(canvas->strokes().isEmpty(), removed);
 }
 
 QTEST_MAIN(TestMemo)

@@ -24,6 +24,13 @@ bool isDot(const QPainterPath &path)
 {
     return path.elementCount() == 2 && QLineF(path.elementAt(0), path.elementAt(1)).length() <= kDotLength;
 }
+
+// The ink of `stroke` in its own coordinates: the area its pen covers, not
+// the area its path encloses.
+QPainterPath inkOf(const QGraphicsPathItem *stroke)
+{
+    return QPainterPathStroker(stroke->pen()).createStroke(stroke->path());
+}
 }
 
 ZBCanvasMemo::ZBCanvasMemo(QWidget *parent)
@@ -109,7 +116,7 @@ void ZBCanvasMemo::eraseAt(const QPointF &at)
     QPainterPath eraser;
     eraser.addEllipse(at, radius, radius);
     for (QGraphicsPathItem *stroke : strokes()) {
-        if (!stroke->collidesWithPath(eraser, Qt::IntersectsItemShape))
+        if (!inkOf(stroke).intersects(stroke->mapFromScene(eraser)))
             continue;
         if (stroke == m_stroke)
             m_stroke = nullptr;

@@ -3,6 +3,7 @@
 #include "common/framesetting.h"
 #include "common/popupchrome.h"
 #include "common/toolbuttonbase.h"
+#include "common/windowdrag.h"
 #include "host/izbframe.h"
 
 #include <QFrame>
@@ -11,8 +12,9 @@
 #include <QVBoxLayout>
 
 ToolbarPasteAndClearClipBoard::ToolbarPasteAndClearClipBoard(QWidget *parent)
-    : DraggableWindow<QWidget>(parent)
+    : QWidget(parent)
 {
+    new WindowDrag(this);
 }
 
 void ToolbarPasteAndClearClipBoard::setIZBFrame(IZBFrame *frame)

@@ -1,8 +1,8 @@
 #ifndef TOOLBARLIBRARY_H
 #define TOOLBARLIBRARY_H
 
-#include "common/deactivatehide.h"
-#include "panelforge_export.h"
+#include <PanelForge/common/deactivatehide.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QSize>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/popupchrome.h"
+#include "common/windowdrag.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,8 +12,9 @@
 #include <QVBoxLayout>
 
 ToolbarMainMenuSendMail::ToolbarMainMenuSendMail(QWidget *parent)
-    : DraggableWindow<DeactivateHide>(parent)
+    : DeactivateHide(parent)
 {
+    new WindowDrag(this);
     initButtonInfo();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }

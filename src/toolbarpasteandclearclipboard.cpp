@@ -4,6 +4,7 @@
 #include "common/initguard.h"
 #include "common/popupchrome.h"
 #include "common/toolbuttonbase.h"
+#include "common/windowdrag.h"
 #include "host/izbframe.h"
 
 #include <QFrame>
@@ -12,8 +13,9 @@
 #include <QVBoxLayout>
 
 ToolbarPasteAndClearClipBoard::ToolbarPasteAndClearClipBoard(QWidget *parent)
-    : DraggableWindow<QWidget>(parent)
+    : QWidget(parent)
 {
+    new WindowDrag(this);
 }
 
 void ToolbarPasteAndClearClipBoard::setIZBFrame(IZBFrame *frame)

@@ -1,8 +1,8 @@
 #ifndef ZBFRAME_H
 #define ZBFRAME_H
 
-#include "host/izbframe.h"
-#include "panelforge_export.h"
+#include <PanelForge/host/izbframe.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QFileSystemWatcher>
 #include <QMap>

@@ -1,7 +1,7 @@
 #ifndef ZBNOTEWIDGET_H
 #define ZBNOTEWIDGET_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QJsonObject>
 #include <QPoint>

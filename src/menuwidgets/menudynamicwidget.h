@@ -1,9 +1,9 @@
 #ifndef MENUDYNAMICWIDGET_H
 #define MENUDYNAMICWIDGET_H
 
-#include "host/zbeditproperty.h"
-#include "menuwidgets/zbremainmenu.h"
-#include "panelforge_export.h"
+#include <PanelForge/host/zbeditproperty.h>
+#include <PanelForge/menuwidgets/zbremainmenu.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QPointer>
 #include <QSize>

@@ -1,7 +1,7 @@
 #ifndef SETTINGLINK_H
 #define SETTINGLINK_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
 #include <QSize>

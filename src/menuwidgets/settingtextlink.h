@@ -1,7 +1,7 @@
 #ifndef SETTINGTEXTLINK_H
 #define SETTINGTEXTLINK_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
 #include <QSize>

@@ -1,6 +1,6 @@
 #include "zbuniversaltoolnailpanel.h"
 
-#include "common/contentgrid.h"
+#include "toolbarpanel/contentgrid.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/stylesheetpaint.h"

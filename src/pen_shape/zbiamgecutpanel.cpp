@@ -1,6 +1,6 @@
 #include "pen_shape/zbiamgecutpanel.h"
 
-#include "common/contentgrid.h"
+#include "toolbarpanel/contentgrid.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/stylesheetpaint.h"

@@ -9,7 +9,7 @@
 #include "menuwidgets/menudynamicwidget.h"
 #include "menuwidgets/popupplacement.h"
 #include "menuwidgets/qtmyiconstyle.h"
-#include "objanimation/commoneditproperties.h"
+#include "common/commoneditproperties.h"
 #include "quietmessages.h"
 
 #include <QCursor>

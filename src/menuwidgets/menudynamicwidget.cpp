@@ -11,7 +11,7 @@
 #include "menuwidgets/qtmyiconstyle.h"
 #include "menuwidgets/settinglink.h"
 #include "menuwidgets/zbsubmenu.h"
-#include "objanimation/commoneditproperties.h"
+#include "common/commoneditproperties.h"
 #include "panelforgelog.h"
 
 #include <QActionGroup>

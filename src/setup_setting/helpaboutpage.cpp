@@ -7,7 +7,7 @@
 #include "common/toolbuttonicons.h"
 #include "panelforgelog.h"
 #include "platform/zbtoolbeltfunctions.h"
-#include "zbframe.h"
+#include "common/languagecode.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -247,7 +247,7 @@ QString HelpAboutPage::manualCandidate() const
     const QString language = frameText(m_pIApp, "frameLanguage");
     // The language comes from the settings file and becomes part of the
     // file name: one that could name a file elsewhere takes the fallback.
-    if (!ZBFrame::isPlainLanguageCode(language)) {
+    if (!PanelForge::isPlainLanguageCode(language)) {
         qCWarning(lcPanelForge) << "HelpAboutPage: refused the language code" << language;
         return helpDir + m_variant.fallbackManual;
     }

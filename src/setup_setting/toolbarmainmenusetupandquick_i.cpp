@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -40,7 +39,7 @@ const QString kDialogStyle = QStringLiteral(
 }
 
 MainMenuSetupAndQuick_I::MainMenuSetupAndQuick_I(QWidget *parent)
-    : SetupDialogBase(parent, kToolCount)
+    : DraggableWindow(parent, kToolCount)
 {
     // The colour pop-up serves the pen until the highlighter row opens it.
     m_strColorKey = QStringLiteral("frameDrawPenColor");
@@ -195,25 +194,4 @@ void MainMenuSetupAndQuick_I::retranslateUi()
     retranslatePages();
     m_pCloseButton->setToolTip(PanelForge::identifierText(QStringLiteral("ID_SYSTEM_SETUP_CLOSE")));
     qCDebug(lcPanelForge) << "MainMenuSetupAndQuick_I::retranslateUi. end";
-}
-
-void MainMenuSetupAndQuick_I::mousePressEvent(QMouseEvent *event)
-{
-    // Only presses no control has taken reach the dialog itself.
-    m_bDragging = true;
-    m_pressPos = event->pos();
-    QDialog::mousePressEvent(event);
-}
-
-void MainMenuSetupAndQuick_I::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_bDragging)
-        move(event->globalPos() - m_pressPos);
-    QDialog::mouseMoveEvent(event);
-}
-
-void MainMenuSetupAndQuick_I::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_bDragging = false;
-    QDialog::mouseReleaseEvent(event);
 }

@@ -1,6 +1,7 @@
 #ifndef TOOLBARMAINMENUSETUPANDQUICK_I_H
 #define TOOLBARMAINMENUSETUPANDQUICK_I_H
 
+#include "common/draggablewindow.h"
 #include "panelforge_export.h"
 #include "setup_setting/setupdialogbase.h"
 
@@ -16,7 +17,7 @@ class QLabel;
 // accent colour, controls in layouts, a shorter list of shortcut tools, and
 // it can be dragged by its own area. Every change is written at once,
 // including a new page proportion; there is no OK or Cancel.
-class PANELFORGE_EXPORT MainMenuSetupAndQuick_I : public SetupDialogBase
+class PANELFORGE_EXPORT MainMenuSetupAndQuick_I : public DraggableWindow<SetupDialogBase>
 {
     Q_OBJECT
 public:
@@ -43,11 +44,6 @@ public Q_SLOTS:
     // Written at once.
     void PageBoxSelect(const QString &arg1) override;
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
 private:
     QString pageButtonStyle(bool selected) const override;
     // "Setup_Close" closes the dialog.
@@ -57,8 +53,6 @@ private:
 
     QSize m_buttonSize;
     int m_nFontHeight = 0;
-    QPoint m_pressPos;
-    bool m_bDragging = false;
     QLabel *m_pTitleLabel = nullptr;
 };
 

@@ -62,11 +62,13 @@ protected:
     SetupDialogBase(QWidget *parent, int toolCount);
 
     // Building, for the dialogs' init.
+
     // False when there is no application or the dialog is built already.
     bool beginInit(const QVariantMap &map, const char *where);
     void appendTools(const char *const *ids, int count);
     // {"imageDir": the image folder}, given to every button of the dialog.
     QVariantMap buttonMap() const;
+    // "Setup_Basic" and "Setup_Shortcut", placed at basic and shortcut.
     void buildPageButtons(QWidget *parent, const QRect &basic, const QRect &shortcut);
     // Icon only, the close picture at its own size; a click closes the dialog.
     QToolButton *buildCloseButton(QWidget *parent, const QString &style);
@@ -79,11 +81,12 @@ protected:
 
     // Loading, for the dialogs' stateInitialization: each runs the steps in
     // its own order.
+
     // False, and nothing read, unless state is "start" and the dialog is built.
     bool readCurrentValues(const QString &state);
     // The delete-gesture and page-number boxes.
     void loadSwitches();
-    // The box checked, and the minutes with it.
+    // The auto-save box as stored; the minutes box and its arrow follow it.
     void loadAutoSave();
     // The key list shows the tool among the first count identifiers that K1 names.
     void loadKeyTool(int count);

@@ -97,6 +97,8 @@ private Q_SLOTS:
     void deactivationAndRightButtonDrag_data();
     void deactivationAndRightButtonDrag();
     void manualButtonText();
+    void slotsReachableByName_data();
+    void slotsReachableByName();
 
 private:
     std::unique_ptr<HelpAboutPage> makePage(int variant, const QVariantMap &map = QVariantMap(), QWidget *parent = nullptr);
@@ -413,6 +415,32 @@ void TestHelpPages::manualButtonText()
             QCOMPARE(button->toolTip(), QString());
         }
     }
+}
+
+void TestHelpPages::slotsReachableByName_data()
+{
+    versionFileReadAgainOnRetranslate_data();
+}
+
+void TestHelpPages::slotsReachableByName()
+{
+    QFETCH(int, variant);
+    const QString helpDir = m_dir->filePath(QStringLiteral("help"));
+    QVERIFY(writeFile(helpDir + QStringLiteral("/Help_en.pdf"), "%PDF-1.4\n"));
+    m_app->frame()->setParameters(QStringLiteral("frameLanguage"), QStringLiteral("en_US"));
+    const auto page = makePage(variant, mapFor(variant));
+    for (const char *name : {"UserManualBtnClicked()", "selectpixmap(QString)"})
+        QVERIFY2(page->metaObject()->indexOfSlot(name) >= 0, name);
+
+    // A host may connect and call them by name.
+    QString path;
+    QVERIFY(QMetaObject::invokeMethod(page.get(), "selectpixmap", Q_RETURN_ARG(QString, path), Q_ARG(QString, QStringLiteral("x"))));
+    QCOMPARE(path, m_resources->imageDir() + QStringLiteral("other/x.png"));
+    QToolButton elsewhere;
+    QVERIFY(QObject::connect(&elsewhere, SIGNAL(clicked()), page.get(), SLOT(UserManualBtnClicked())));
+    elsewhere.click();
+    QCOMPARE(m_opened.size(), 1);
+    QCOMPARE(m_opened.first().file, helpDir + QStringLiteral("/Help_en.pdf"));
 }
 
 QTEST_MAIN(TestHelpPages)

@@ -203,15 +203,23 @@ void HelpAboutPage::retranslateUi()
     ReadSettings();
 }
 
-QString HelpAboutPage::pixmapPath(const QString &id)
+QString HelpAboutPage::selectpixmap(QString mystrID)
 {
     m_strImageDir = frameText(m_pIApp, "imageDir");
-    m_strPixmapPath = QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, QStringLiteral("other"), id, QStringLiteral("png"));
+    m_strPixmapPath = QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, QStringLiteral("other"), mystrID, QStringLiteral("png"));
     return m_strPixmapPath;
 }
 
-void HelpAboutPage::readVersionFile(const QString &path)
+QString HelpAboutPage::versionFilePath() const
 {
+    const QString folder = m_variant.versionFileInExePath ? m_initMap.value(QStringLiteral("ExePath")).toString()
+                                                          : QCoreApplication::applicationDirPath();
+    return folder + QStringLiteral("/version.ini");
+}
+
+void HelpAboutPage::ReadSettings()
+{
+    const QString path = versionFilePath();
     qCDebug(lcPanelForge) << "ReadSettings" << path;
     QSettings settings(path, QSettings::IniFormat);
     settings.setIniCodec("UTF-8");
@@ -224,8 +232,9 @@ void HelpAboutPage::readVersionFile(const QString &path)
     settings.endGroup();
 }
 
-void HelpAboutPage::writeVersionFile(const QString &path)
+void HelpAboutPage::WriteSettings()
 {
+    const QString path = versionFilePath();
     QSettings settings(path, QSettings::IniFormat);
     settings.clear();
     settings.setIniCodec("UTF-8");
@@ -260,7 +269,7 @@ QString HelpAboutPage::manualCandidate() const
     return candidate;
 }
 
-void HelpAboutPage::openManual()
+void HelpAboutPage::UserManualBtnClicked()
 {
     const QString candidate = manualCandidate();
     if (!QFileInfo(candidate).isFile()) {

@@ -39,8 +39,11 @@ public:
     // An empty runner brings back the real message box.
     void setWarningRunner(WarningRunner runner);
 
-    virtual void UserManualBtnClicked() = 0;
-    virtual QString selectpixmap(QString mystrID) = 0;
+public Q_SLOTS:
+    // Opens the manual for the frame's language, else the page's fallback.
+    void UserManualBtnClicked();
+    // imageDir + "other/" + mystrID + ".png".
+    QString selectpixmap(QString mystrID);
 
 protected:
     // One version line: its key in "version.ini" and what shows without it.
@@ -67,6 +70,9 @@ protected:
         VersionKey copyrightLine;
         // Opened when no manual exists in the user's language.
         QString fallbackManual;
+        // Where "version.ini" lies: beside the application, or in the
+        // init map's "ExePath" folder.
+        bool versionFileInExePath = false;
     };
 
     HelpAboutPage(QWidget *parent, const Variant &variant);
@@ -74,12 +80,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-
-    // The implementations behind the pages' slots.
-    QString pixmapPath(const QString &id);
-    void openManual();
-    void readVersionFile(const QString &path);
-    void writeVersionFile(const QString &path);
 
     QToolButton *m_pUserManualBtn = nullptr;
     QToolButton *m_pCloseBtn = nullptr;
@@ -99,7 +99,9 @@ protected:
     QWidget *m_pParentWidget = nullptr;
 
 private:
-    virtual void ReadSettings() = 0;
+    void ReadSettings();
+    void WriteSettings();
+    QString versionFilePath() const;
     void buildChildren();
     QLayout *buildHeader();
     void layOut(QLayout *header);

@@ -1,7 +1,5 @@
 #include "setup_setting/toolbarmainmenuhelps.h"
 
-#include <QCoreApplication>
-
 HelpAboutPage::Variant MainMenuHelps::cardVariant()
 {
     Variant variant;
@@ -24,28 +22,3 @@ MainMenuHelps::MainMenuHelps(QWidget *parent)
 }
 
 MainMenuHelps::~MainMenuHelps() = default;
-
-void MainMenuHelps::UserManualBtnClicked()
-{
-    openManual();
-}
-
-QString MainMenuHelps::selectpixmap(QString mystrID)
-{
-    return pixmapPath(mystrID);
-}
-
-QString MainMenuHelps::versionFilePath() const
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/version.ini");
-}
-
-void MainMenuHelps::ReadSettings()
-{
-    readVersionFile(versionFilePath());
-}
-
-void MainMenuHelps::WriteSettings()
-{
-    writeVersionFile(versionFilePath());
-}

@@ -14,15 +14,7 @@ public:
     explicit MainMenuHelps(QWidget *parent = nullptr);
     ~MainMenuHelps() override;
 
-public Q_SLOTS:
-    void UserManualBtnClicked() override;
-    // imageDir + "other/" + mystrID + ".png".
-    QString selectpixmap(QString mystrID) override;
-
 private:
-    void ReadSettings() override;
-    void WriteSettings();
-    QString versionFilePath() const;
     static Variant cardVariant();
 };
 

@@ -18,6 +18,7 @@ HelpAboutPage::Variant MainMenuHelps_I::titleBarVariant()
     variant.version = {QStringLiteral("Version"), QStringLiteral("5.0.2.Beta.20160420-2")};
     variant.copyrightLine = {QStringLiteral("Website"), QStringLiteral(PANELFORGE_MAKER_WEBSITE)};
     variant.fallbackManual = QStringLiteral("/Help_en.pdf");
+    variant.versionFileInExePath = true;
     return variant;
 }
 
@@ -27,28 +28,3 @@ MainMenuHelps_I::MainMenuHelps_I(QWidget *parent)
 }
 
 MainMenuHelps_I::~MainMenuHelps_I() = default;
-
-void MainMenuHelps_I::UserManualBtnClicked()
-{
-    openManual();
-}
-
-QString MainMenuHelps_I::selectpixmap(QString mystrID)
-{
-    return pixmapPath(mystrID);
-}
-
-QString MainMenuHelps_I::versionFilePath() const
-{
-    return m_initMap.value(QStringLiteral("ExePath")).toString() + QStringLiteral("/version.ini");
-}
-
-void MainMenuHelps_I::ReadSettings()
-{
-    readVersionFile(versionFilePath());
-}
-
-void MainMenuHelps_I::WriteSettings()
-{
-    writeVersionFile(versionFilePath());
-}

@@ -14,15 +14,7 @@ public:
     explicit MainMenuHelps_I(QWidget *parent = nullptr);
     ~MainMenuHelps_I() override;
 
-public Q_SLOTS:
-    void UserManualBtnClicked() override;
-    // imageDir + "other/" + mystrID + ".png".
-    QString selectpixmap(QString mystrID) override;
-
 private:
-    void ReadSettings() override;
-    void WriteSettings();
-    QString versionFilePath() const;
     static Variant titleBarVariant();
 };
 

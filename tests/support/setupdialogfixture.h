@@ -4,6 +4,8 @@
 #include "common/toolbarpushbutton.h"
 #include "exampleapplication.h"
 #include "resourcefixture.h"
+#include "setup_setting/toolbarmainmenusetupandquick.h"
+#include "setup_setting/toolbarmainmenusetupandquick_i.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -33,25 +35,36 @@ private:
     QHash<QString, QString> m_texts;
 };
 
+// Which of the two settings dialogs a test builds.
+enum class SetupDialogKind { Settings, Second };
+Q_DECLARE_METATYPE(SetupDialogKind)
+
+inline const char *setupDialogName(SetupDialogKind kind)
+{
+    return kind == SetupDialogKind::Settings ? "settings" : "second settings";
+}
+
 // A settings dialog on the example frame with its defaults; preset
 // settings are stored before the dialog is built. The check marks'
 // pictures differ in size, so the size shows which one a swatch carries.
-template <typename Dialog>
 struct SetupDialogFixture
 {
     ResourceFixture images;
     ExampleApplication app;
-    std::unique_ptr<Dialog> dialog;
+    std::unique_ptr<SetupDialogBase> dialog;
     int mark = 0;
 
-    explicit SetupDialogFixture(const QVariantMap &preset = {}, const QVariantMap &initMap = {})
+    explicit SetupDialogFixture(SetupDialogKind kind, const QVariantMap &preset = {}, const QVariantMap &initMap = {})
     {
         images.pointFrameAt(app.frame());
         images.addImage(QStringLiteral("other"), QStringLiteral("checkbox1"), QSize(10, 10));
         images.addImage(QStringLiteral("other"), QStringLiteral("checkbox2"), QSize(12, 12));
         for (auto it = preset.constBegin(); it != preset.constEnd(); ++it)
             app.frame()->setParameters(it.key(), it.value());
-        dialog = std::make_unique<Dialog>();
+        if (kind == SetupDialogKind::Settings)
+            dialog = std::make_unique<MainMenuSetupAndQuick>();
+        else
+            dialog = std::make_unique<MainMenuSetupAndQuick_I>();
         dialog->setIZBApplication(&app);
         dialog->init(initMap);
         markWrites();
@@ -68,7 +81,7 @@ struct SetupDialogFixture
     template <typename T = QWidget>
     T *find(const QString &name) const
     {
-        T *child = dialog->template findChild<T *>(name);
+        T *child = dialog->findChild<T *>(name);
         if (!child)
             qWarning("no child %s", qPrintable(name));
         return child;

@@ -33,7 +33,8 @@ public:
     explicit SlideTransitionPlayback(SettingDockWidget *dock);
 
     void setApplication(IZBApplication *app) { m_pIApp = app; }
-    void setCanvas(ZBCanvas *canvas) { m_pZBCanvas = canvas; }
+    // Watched: a canvas the host destroys is not used again.
+    void setCanvas(ZBCanvas *canvas);
     void setOpenGL(bool usable) { bOpengl = usable; }
     bool openGL() const { return bOpengl; }
     void setToNextPage(int value) { m_nToNextPage = value; }
@@ -76,7 +77,7 @@ private:
 
     SettingDockWidget *m_dock;
     IZBApplication *m_pIApp = nullptr;
-    ZBCanvas *m_pZBCanvas = nullptr;
+    QPointer<ZBCanvas> m_pZBCanvas;
     QPixmap m_pixSlide;
     QPixmap m_pixPreSlide;
     QString m_strPreSlideEffect;

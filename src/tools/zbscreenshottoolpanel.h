@@ -1,9 +1,11 @@
 #ifndef ZBSCREENSHOTTOOLPANEL_H
 #define ZBSCREENSHOTTOOLPANEL_H
 
+#include "common/hostpointer.h"
 #include "panelforge_export.h"
 
 #include <QList>
+#include <QPointer>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -78,8 +80,10 @@ private:
     bool m_bDragging = false;
     QStringList m_destinationIds;
     QList<QRadioButton *> m_radioButtons;
-    QVector<IZBCanvas *> m_canvases;
-    QObject *m_pWindow = nullptr;
+    // Handed back to the host with a new slide; a canvas or window that is
+    // destroyed meanwhile is left out.
+    QVector<PanelForge::HostPointer<IZBCanvas>> m_canvases;
+    QPointer<QObject> m_pWindow;
     QString m_strSaveFile;
     QVariantMap m_initMap;
     IZBApplication *m_pIApp = nullptr;

@@ -37,8 +37,8 @@ private:
     std::unique_ptr<ExampleSlide> makeSlide(const QString &id, const QColor &color) const;
 
     std::vector<std::unique_ptr<ExampleSlide>> m_slides;
-    // Deleted slides stay alive, as in a host's undo history: widgets may
-    // still hold and ask a slide they were handed before.
+    // Deleted slides stay alive, as in a host's undo history, until
+    // dropDeletedSlides: a cut slide can be pasted meanwhile.
     std::vector<std::unique_ptr<ExampleSlide>> m_removed;
     int m_nextId = 1;
     SlideKind m_kind;

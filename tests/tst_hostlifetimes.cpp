@@ -26,6 +26,7 @@
 #include "quietmessages.h"
 #include "resourcefixture.h"
 #include "settingdockwidget.h"
+#include "setup_setting/toolbarmainmenuhelps.h"
 #include "tools/zbscreenshottoolpanel.h"
 #include "zbpopupview.h"
 #include "zbthumbnaillistwidget.h"
@@ -33,6 +34,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
@@ -493,6 +495,7 @@ void TestHostLifetimes::windowFreed_data()
     QTest::newRow("subject tools") << "subject";
     QTest::newRow("shape box") << "shape";
     QTest::newRow("screen capture") << "capture";
+    QTest::newRow("help page") << "help";
 }
 
 void TestHostLifetimes::windowFreed()
@@ -503,6 +506,7 @@ void TestHostLifetimes::windowFreed()
     ExampleApplication app;
     const QString tempDir = files.prepareCapture(app.frame());
     auto window = std::make_unique<ExampleWindowDelegate>(app.canvas());
+    auto parentWindow = std::make_unique<QWidget>();
     ZBToolbarDeleteWidget zoom;
     ZBSubjectView subject;
     ZBPenBoxNotation shape;
@@ -519,9 +523,19 @@ void TestHostLifetimes::windowFreed()
     shape.init({});
     capture.init({});
     capture.setCanvas(app.canvas(), window.get());
+    // The help page takes no parent of its own; its warnings go over this one.
+    MainMenuHelps help(parentWindow.get());
+    help.setIZBApplication(&app);
+    help.init({});
+    QWidget *warningParent = &help;
+    help.setWarningRunner([&](QMessageBox &box) {
+        warningParent = box.parentWidget();
+        return int(QMessageBox::Cancel);
+    });
 
-    // The host closes the window the widgets were handed.
+    // The host closes the windows the widgets were handed.
     window.reset();
+    parentWindow.reset();
     app.callLog()->clear();
     app.commandTarget()->clear();
 
@@ -532,6 +546,10 @@ void TestHostLifetimes::windowFreed()
         subject.executionAction(QStringLiteral("ID_PHYS_STOPWATCH"));
     } else if (widget == QLatin1String("shape")) {
         shape.setCurBrush(QStringLiteral("ID_SHAPE_LINE"));
+    } else if (widget == QLatin1String("help")) {
+        // No manual is installed: the warning shows without the window.
+        help.findChild<QToolButton *>(QStringLiteral("helpManual"))->click();
+        QVERIFY(!warningParent);
     } else {
         const QString picture = tempDir + QStringLiteral("shot.png");
         QVERIFY(ResourceFixture::writePng(picture, QSize(8, 8), Qt::blue));

@@ -5,8 +5,8 @@
 #include "panelforge_export.h"
 
 #include <QList>
-#include <QPointer>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>

@@ -221,6 +221,7 @@ private Q_SLOTS:
     void animationModelReplaced();
     void deletedSlideFreedBeforeResync_data();
     void deletedSlideFreedBeforeResync();
+    void foreignThumbnailIsNotShown_data();
     void foreignThumbnailIsNotShown();
     void cutSlideFreedBeforePaste_data();
     void cutSlideFreedBeforePaste();
@@ -354,24 +355,40 @@ void TestHostLifetimes::deletedSlideFreedBeforeResync()
     QCOMPARE(idOf(pressed.at(0).at(0).value<IZBSlide *>()), QStringLiteral("slide-1"));
 }
 
+void TestHostLifetimes::foreignThumbnailIsNotShown_data()
+{
+    // The new object comes under an "ID" of its own, or under the one of
+    // the slide it replaces (the host reloaded it).
+    QTest::addColumn<QString>("id");
+    QTest::newRow("another slide") << "c";
+    QTest::newRow("the same slide reloaded") << "slide-1";
+}
+
 void TestHostLifetimes::foreignThumbnailIsNotShown()
 {
+    QFETCH(QString, id);
     ExampleApplication app;
     FirstReplaced presentation(2);
     ZBThumbnailListWidget strip;
     setUpStrip(strip, app, &presentation);
+    strip.setListItemSelected(presentation.getSlide(1));
 
     // The host puts a slide with a picture of its own in the first place,
     // re-syncs the strip, then lets the picture go.
-    presentation.first = std::make_unique<OwnPictureSlide>(QStringLiteral("c"), Qt::white);
+    presentation.first = std::make_unique<OwnPictureSlide>(id, Qt::white);
     OwnPictureSlide *slide = presentation.first.get();
-    strip.setListItemSelected(slide);
+    strip.setListItemSelected(presentation.getSlide(1));
     slide->picture.reset();
 
     FrameListItem *first = stripRow(strip, 0);
     first->iconLabel()->grab();
-    QCOMPARE(first->slideId(), QStringLiteral("c"));
+    QCOMPARE(first->slideId(), id);
     QVERIFY(!first->iconPixmap());
+    // The row took the new object over: a press reports it.
+    QSignalSpy pressed(&strip, &ZBThumbnailListWidget::sigCurrentListItemPressed);
+    strip.slotFind(first);
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.at(0).at(0).value<IZBSlide *>(), static_cast<IZBSlide *>(slide));
 }
 
 void TestHostLifetimes::cutSlideFreedBeforePaste_data()

@@ -1,5 +1,6 @@
 #include "examplepresentation.h"
 
+#include "exampleobjectslide.h"
 #include "exampleslidebackground.h"
 
 #include <QColor>
@@ -8,7 +9,8 @@ namespace {
 const QColor kSlideColors[] = {QColor("#ffffff"), QColor("#e3e3e3"), QColor("#213faf"), QColor("#3aa501")};
 }
 
-ExamplePresentation::ExamplePresentation(int slideCount)
+ExamplePresentation::ExamplePresentation(int slideCount, SlideKind kind)
+    : m_kind(kind)
 {
     for (int i = 0; i < slideCount; ++i)
         appendSlide();
@@ -16,10 +18,17 @@ ExamplePresentation::ExamplePresentation(int slideCount)
 
 ExamplePresentation::~ExamplePresentation() = default;
 
+std::unique_ptr<ExampleSlide> ExamplePresentation::makeSlide(const QString &id, const QColor &color) const
+{
+    if (m_kind == SlideKind::Object)
+        return std::make_unique<ExampleObjectSlide>(id, color);
+    return std::make_unique<ExampleSlide>(id, color);
+}
+
 ExampleSlide *ExamplePresentation::appendSlide()
 {
     const int n = m_nextId++;
-    m_slides.push_back(std::make_unique<ExampleSlide>(QStringLiteral("slide-%1").arg(n), kSlideColors[n % 4]));
+    m_slides.push_back(makeSlide(QStringLiteral("slide-%1").arg(n), kSlideColors[n % 4]));
     return m_slides.back().get();
 }
 
@@ -44,6 +53,22 @@ int ExamplePresentation::indexOf(IZBSlide *slide) const
     return -1;
 }
 
+bool ExamplePresentation::holds(IZBSlide *slide) const
+{
+    if (indexOf(slide) >= 0)
+        return true;
+    for (const auto &removed : m_removed) {
+        if (removed.get() == slide)
+            return true;
+    }
+    return false;
+}
+
+void ExamplePresentation::dropDeletedSlides()
+{
+    m_removed.clear();
+}
+
 QStringList ExamplePresentation::slideIds() const
 {
     QStringList ids;
@@ -57,8 +82,11 @@ QVector<IZBSlide *> ExamplePresentation::pasteSlides(IZBSlide *after, QVector<IZ
     int pos = after ? indexOf(after) + 1 : 0;
     QVector<IZBSlide *> inserted;
     for (IZBSlide *source : slides) {
-        auto copy = std::make_unique<ExampleSlide>(QStringLiteral("slide-%1").arg(m_nextId++),
-                                                   QColor(source->getParameters(QStringLiteral("BackColor")).toString()));
+        // A slide handed back may be one this host has freed since.
+        if (!holds(source))
+            continue;
+        auto copy = makeSlide(QStringLiteral("slide-%1").arg(m_nextId++),
+                              QColor(source->getParameters(QStringLiteral("BackColor")).toString()));
         inserted << copy.get();
         m_slides.insert(m_slides.begin() + pos++, std::move(copy));
     }

@@ -11,7 +11,10 @@
 class ExamplePresentation : public IZBPresentation
 {
 public:
-    explicit ExamplePresentation(int slideCount = 3);
+    // Object slides are QObjects as well (ExampleObjectSlide).
+    enum class SlideKind { Plain, Object };
+
+    explicit ExamplePresentation(int slideCount = 3, SlideKind kind = SlideKind::Plain);
     ~ExamplePresentation() override;
 
     int getSlideCount() override;
@@ -24,15 +27,21 @@ public:
 
     ExampleSlide *appendSlide();
     QStringList slideIds() const;
+    // The undo history lets the deleted slides go: they are freed, and a
+    // later paste of one of them pastes nothing.
+    void dropDeletedSlides();
 
 private:
     int indexOf(IZBSlide *slide) const;
+    bool holds(IZBSlide *slide) const;
+    std::unique_ptr<ExampleSlide> makeSlide(const QString &id, const QColor &color) const;
 
     std::vector<std::unique_ptr<ExampleSlide>> m_slides;
-    // Deleted slides stay alive, as in a host's undo history: widgets may
-    // still hold and ask a slide they were handed before.
+    // Deleted slides stay alive, as in a host's undo history, until
+    // dropDeletedSlides: a cut slide can be pasted meanwhile.
     std::vector<std::unique_ptr<ExampleSlide>> m_removed;
     int m_nextId = 1;
+    SlideKind m_kind;
 };
 
 #endif

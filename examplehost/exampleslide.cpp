@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 ExampleSlide::ExampleSlide(const QString &id, const QColor &color)
+    : m_treeModel(std::make_unique<TreeModel>())
 {
     m_params.insert(QStringLiteral("ID"), id);
     m_params.insert(QStringLiteral("BackColor"), color.name());
@@ -37,13 +38,18 @@ QVariant ExampleSlide::getParameters(QString key)
     if (key == QLatin1String("Thumbnail"))
         return QVariant::fromValue(m_labelGiven && !m_label ? nullptr : m_thumbnail);
     if (key == QLatin1String("ObjTreeModel"))
-        return QVariant::fromValue<QObject *>(&m_treeModel);
+        return QVariant::fromValue<QObject *>(m_treeModel.get());
     return m_params.value(key);
 }
 
 QVector<IZBPrimitiveItem *> ExampleSlide::getItems()
 {
     return m_items;
+}
+
+void ExampleSlide::replaceTreeModel()
+{
+    m_treeModel = std::make_unique<TreeModel>();
 }
 
 ExamplePrimitiveItem *ExampleSlide::addItem(const QString &id, const QString &type, const QRectF &bounds)

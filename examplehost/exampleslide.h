@@ -33,7 +33,10 @@ public:
     QVariantMap parameters() const { return m_params; }
     // A new object of the slide, appended to getItems().
     ExamplePrimitiveItem *addItem(const QString &id, const QString &type, const QRectF &bounds = QRectF(0, 0, 100, 60));
-    TreeModel *treeModel() { return &m_treeModel; }
+    TreeModel *treeModel() { return m_treeModel.get(); }
+    // The host replaces the slide's animation model, as when it reloads its
+    // document: the old model and every record in it are destroyed.
+    void replaceTreeModel();
 
     // Told of every parameter the slide keeps, after it kept it, as a
     // host's document tells its views; empty: nobody.
@@ -50,7 +53,7 @@ private:
     QPixmap *m_thumbnail = nullptr;
     QPointer<QLabel> m_label;
     bool m_labelGiven = false;
-    TreeModel m_treeModel;
+    std::unique_ptr<TreeModel> m_treeModel;
     std::vector<std::unique_ptr<ExamplePrimitiveItem>> m_ownedItems;
     ParameterWatcher m_watcher;
 };

@@ -1,6 +1,8 @@
 #ifndef FRAMELISTITEM_H
 #define FRAMELISTITEM_H
 
+#include "common/slidehandle.h"
+
 #include <QFrame>
 #include <QListWidgetItem>
 #include <QVariantMap>
@@ -35,8 +37,14 @@ public:
     QPixmap *iconPixmap() const;
     void setIndex(const QString &index);
     QString getIndex() const;
-    IZBSlide *getSlide() const { return m_pSlide; }
-    void setSlide(IZBSlide *slide) { m_pSlide = slide; }
+    // The slide as the row got it: the host may have freed it since, so
+    // it is compared and handed back, never read (slide() tells whether
+    // it is alive).
+    IZBSlide *getSlide() const { return m_pSlide.handle(); }
+    void setSlide(IZBSlide *slide) { m_pSlide = PanelForge::SlideHandle(slide); }
+    // The "ID" of the row's slide, as it was when the row took the slide.
+    QString slideId() const { return m_pSlide.id(); }
+    const PanelForge::SlideHandle &slide() const { return m_pSlide; }
     void setSelected(bool selected);
 
     QPushButton *menuButton() const { return m_pMenuButton; }
@@ -49,7 +57,7 @@ private:
     QPushButton *m_pMenuButton = nullptr;
     QLabel *m_pIndexLabel = nullptr;
     IconLable *m_pIconLabel = nullptr;
-    IZBSlide *m_pSlide;
+    PanelForge::SlideHandle m_pSlide;
     QString m_strImageDir;
     QString m_strIconPath;
     QString m_strAppName;

@@ -1,5 +1,6 @@
 #include "settingdockwidget.h"
 
+#include "common/activeslide.h"
 #include "common/initguard.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
@@ -10,6 +11,7 @@
 #include "objanimation/zbobjanimationwidget.h"
 #include "objanimation/zbsetlistwidget.h"
 #include "panelforgelog.h"
+#include "platform/zbcanvas.h"
 #include "settingbackgroundwidget.h"
 #include "settingdynamicwidget.h"
 
@@ -215,7 +217,12 @@ void SettingDockWidget::sltBindPresentation(IZBCanvas *canvas, IZBPresentation *
 {
     Q_UNUSED(canvas)
     qCDebug(lcPanelForge) << "SettingDockWidget::sltBindPresentation from" << senderName(sender());
-    m_pPresentation = p;
+    m_pPresentation = PanelForge::HostPointer<IZBPresentation>(p);
+}
+
+IZBSlide *SettingDockWidget::currentSlide() const
+{
+    return m_pSlide.live(m_pPresentation.get(), PanelForge::activeSlide(m_pIApp));
 }
 
 void SettingDockWidget::slotToNextPage(int nToNextPage)
@@ -249,7 +256,7 @@ void SettingDockWidget::showSlideOnPages(IZBSlide *slide)
 {
     if (_settingWidget)
         _settingWidget->showSlideColor(slide->getParameters(QStringLiteral("BackColor")).toString());
-    m_pSlide = slide;
+    m_pSlide = PanelForge::SlideHandle(slide);
     if (m_pDynamicWidget) {
         QString effect = slide->getParameters(QStringLiteral("EffectType")).toString();
         if (effect.isEmpty())
@@ -325,7 +332,7 @@ void SettingDockWidget::applyPageSet(const QString &mode)
 void SettingDockWidget::startTeaching()
 {
     if (IZBSlide *slide = m_pPlayback->beginTeaching())
-        m_pSlide = slide;
+        m_pSlide = PanelForge::SlideHandle(slide);
 }
 
 bool SettingDockWidget::isOpenGLSupported() const

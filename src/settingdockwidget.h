@@ -1,8 +1,11 @@
 #ifndef SETTINGDOCKWIDGET_H
 #define SETTINGDOCKWIDGET_H
 
+#include <PanelForge/common/hostpointer.h>
+#include <PanelForge/common/slidehandle.h>
 #include <PanelForge/panelforge_export.h>
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -25,7 +28,8 @@ class ZBObjAnimationWidget;
 // in preparation mode, the slide transition page and the object animation
 // page. It relays the animation page's commands to the host, passes state
 // changes, selections and the end of playing on to it, and keeps the slide
-// and the presentation the background page changes.
+// and the presentation the background page changes. Neither is read once
+// the host may have freed it (see IZBSlide and IZBPresentation).
 class PANELFORGE_EXPORT SettingDockWidget : public QWidget
 {
     Q_OBJECT
@@ -47,9 +51,11 @@ public:
     // hands the selected object ids on to the animation page.
     void setCurrectIndex(int index, QStringList &items);
 
-    // The presentation bound last and the slide activated last; null until then.
-    IZBPresentation *presentation() const { return m_pPresentation; }
-    IZBSlide *currentSlide() const { return m_pSlide; }
+    // The presentation bound last and the slide activated last; null until
+    // then, and once the host has freed them: a slide counts while the
+    // presentation or the main canvas still hands it out.
+    IZBPresentation *presentation() const { return m_pPresentation.get(); }
+    IZBSlide *currentSlide() const;
     SettingBackgroundWidget *backgroundPage() const { return _settingWidget; }
     SettingDynamicWidget *transitionPage() const { return m_pDynamicWidget; }
     ZBObjAnimationWidget *animationPage() const { return m_pObjAnimationWidget; }
@@ -109,8 +115,8 @@ private:
     // from the slide onto itself.
     void startTeaching();
 
-    IZBPresentation *m_pPresentation = nullptr;
-    IZBSlide *m_pSlide = nullptr;
+    PanelForge::HostPointer<IZBPresentation> m_pPresentation;
+    PanelForge::SlideHandle m_pSlide;
     QToolBox *m_pToolBox = nullptr;
     SettingDynamicWidget *m_pDynamicWidget = nullptr;
     SettingBackgroundWidget *_settingWidget = nullptr;
@@ -119,7 +125,7 @@ private:
     int m_nWidth = 260;
     QString m_strBackgroundColor;
     QString m_strTabColor;
-    ZBCanvas *m_pZBCanvas = nullptr;
+    QPointer<ZBCanvas> m_pZBCanvas;
     SlideTransitionPlayback *m_pPlayback;
 };
 

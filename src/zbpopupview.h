@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QVariant>
@@ -88,7 +89,7 @@ private:
     QString m_strSubjectTitle;
     bool m_bHold = false;
     bool m_bRemain = true;
-    ZBWindowDelegate *m_pDelegate = nullptr;
+    QPointer<ZBWindowDelegate> m_pDelegate;
     IZBApplication *m_pIApp = nullptr;
     QString m_strImageDir;
     QSize m_btnSize;

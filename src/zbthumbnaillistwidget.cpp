@@ -23,26 +23,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 const QSize kRowSize(224, 123);
 const QSize kThumbnailSize(200, 113);
 const QSize kMenuIconSize(15, 15);
-
-QString slideId(IZBSlide *slide)
-{
-    return slide ? slide->getParameters(QStringLiteral("ID")).toString() : QString();
-}
-
-bool sameSlide(IZBSlide *a, IZBSlide *b)
-{
-    return slideId(a) == slideId(b);
-}
-
-IZBSlide *slideOf(const FrameListItem *row)
-{
-    return row ? row->getSlide() : nullptr;
-}
 
 }
 
@@ -120,8 +107,8 @@ FrameListItem *ZBThumbnailListWidget::makeRow(IZBSlide *slide, QListWidget *view
 
 void ZBThumbnailListWidget::bindPresentation(IZBCanvas *canvas, IZBPresentation *presentation)
 {
-    m_pPresentation = presentation;
-    m_pCanvas = canvas;
+    m_pPresentation = PanelForge::HostPointer<IZBPresentation>(presentation);
+    m_pCanvas = PanelForge::HostPointer<IZBCanvas>(canvas);
     if (!presentation)
         return;
     const int count = presentation->getSlideCount();
@@ -157,8 +144,8 @@ void ZBThumbnailListWidget::addListItem(QString backColor)
         return;
     }
     QVector<IZBCanvas *> canvases;
-    if (m_pCanvas)
-        canvases << m_pCanvas;
+    if (IZBCanvas *canvas = m_pCanvas.get())
+        canvases << canvas;
     QVariantMap params;
     params.insert(QStringLiteral("canvases"), QVariant::fromValue(canvases));
     if (!backColor.isNull())
@@ -189,22 +176,38 @@ FrameListItem *ZBThumbnailListWidget::rowAt(int row) const
     return static_cast<FrameListItem *>(item(row));
 }
 
+IZBSlide *ZBThumbnailListWidget::liveSlide(const FrameListItem *row) const
+{
+    return row ? row->slide().live(m_pPresentation.get()) : nullptr;
+}
+
+QPixmap *ZBThumbnailListWidget::ownThumbnail(QPixmap *pixmap) const
+{
+    const auto found = std::find_if(m_thumbnails.cbegin(), m_thumbnails.cend(),
+                                    [pixmap](const std::unique_ptr<QPixmap> &own) { return own.get() == pixmap; });
+    return found != m_thumbnails.cend() ? pixmap : nullptr;
+}
+
 void ZBThumbnailListWidget::setListItemSelected(IZBSlide *slide)
 {
-    if (!m_pPresentation)
+    IZBPresentation *presentation = m_pPresentation.get();
+    if (!presentation)
         return;
-    const int slideCount = m_pPresentation->getSlideCount();
+    const int slideCount = presentation->getSlideCount();
     for (int i = 0; i < slideCount; ++i) {
         FrameListItem *row = rowAt(i);
         if (!row)
             continue;
-        IZBSlide *current = m_pPresentation->getSlide(i);
+        IZBSlide *current = presentation->getSlide(i);
         row->setIndex(QString::number(i + 1));
         setRowHidden(i, false);
-        if (!sameSlide(current, row->getSlide())) {
+        // The row's old slide may be freed: its "ID" is the row's copy, and
+        // another object under the same "ID" is taken over too.
+        if (PanelForge::SlideHandle::idOf(current) != row->slideId() || current != row->getSlide()) {
             row->setSlide(current);
             if (current) {
-                row->setIconPixmap(current->getParameters(QStringLiteral("Thumbnail")).value<QPixmap *>());
+                const QVariant thumbnail = current->getParameters(QStringLiteral("Thumbnail"));
+                row->setIconPixmap(ownThumbnail(thumbnail.value<QPixmap *>()));
                 current->setParameters(QStringLiteral("IconLabel"), QVariant::fromValue(static_cast<QLabel *>(row->iconLabel())));
             } else {
                 row->setIconPixmap(nullptr);
@@ -223,9 +226,10 @@ void ZBThumbnailListWidget::setListItemSelected(IZBSlide *slide)
         return;
     }
     const int rows = qMin(slideCount, count());
+    const QString id = PanelForge::SlideHandle::idOf(slide);
     for (int i = 0; i < rows; ++i) {
         FrameListItem *row = rowAt(i);
-        if (!sameSlide(row->getSlide(), slide))
+        if (row->slideId() != id)
             continue;
         if (m_currentListItem)
             m_currentListItem->setSelected(false);
@@ -255,8 +259,8 @@ int ZBThumbnailListWidget::getShowCount() const
 void ZBThumbnailListWidget::clearList()
 {
     m_currentListItem = nullptr;
-    m_pPresentation = nullptr;
-    m_pCopySlide = nullptr;
+    m_pPresentation = {};
+    m_pCopySlide = {};
     m_pressedOrder.clear();
     // A row is the list entry and its own row widget at once: take it out
     // of the list, then delete it once.
@@ -268,8 +272,9 @@ void ZBThumbnailListWidget::slotFind(QListWidgetItem *itemPressed)
 {
     qCDebug(lcPanelForge) << "mousePressEvent:" << m_currentListItem;
     auto *row = static_cast<FrameListItem *>(itemPressed);
-    if (row && row != m_currentListItem)
-        emit sigCurrentListItemPressed(row->getSlide());
+    IZBSlide *slide = row && row != m_currentListItem ? liveSlide(row) : nullptr;
+    if (slide)
+        emit sigCurrentListItemPressed(slide);
     m_pressedOrder.clear();
     for (int i = 0; i < count(); ++i)
         m_pressedOrder << rowAt(i);
@@ -338,7 +343,7 @@ void ZBThumbnailListWidget::slotActionTriggerd(QAction *actionFrom)
     m_pPageMenu = nullptr;
     const QString id = actionFrom ? actionFrom->property("b_ID").toString() : QString();
     qCDebug(lcPanelForge) << "slotActionTriggerd:" << id;
-    IZBSlide *slide = slideOf(m_currentListItem);
+    IZBSlide *slide = liveSlide(m_currentListItem);
     if (id == QLatin1String("ID_SLIDE_COPY"))
         copyCurrentItem(slide);
     else if (id == QLatin1String("ID_SLIDE_CUT"))
@@ -354,30 +359,36 @@ void ZBThumbnailListWidget::slotActionTriggerd(QAction *actionFrom)
 
 void ZBThumbnailListWidget::copyCurrentItem(IZBSlide *slide)
 {
-    m_pCopySlide = slide;
+    m_pCopySlide = PanelForge::SlideHandle(slide);
 }
 
 void ZBThumbnailListWidget::cutCurrentItem(IZBSlide *slide)
 {
-    m_pCopySlide = slide;
+    m_pCopySlide = PanelForge::SlideHandle(slide);
     deleteCurrentItem();
 }
 
 void ZBThumbnailListWidget::deleteCurrentItem()
 {
-    if (!m_currentListItem || !m_pPresentation)
+    IZBPresentation *presentation = m_pPresentation.get();
+    IZBSlide *slide = liveSlide(m_currentListItem);
+    if (!presentation || !slide)
         return;
     setRowHidden(row(m_currentListItem), true);
-    m_pPresentation->deleteSlides({m_currentListItem->getSlide()});
+    presentation->deleteSlides({slide});
 }
 
 void ZBThumbnailListWidget::pasteCurrentItem()
 {
-    if (!m_pCopySlide || !m_pPresentation)
+    IZBPresentation *presentation = m_pPresentation.get();
+    IZBSlide *copied = m_pCopySlide.handle();
+    if (!copied || !presentation)
         return;
-    IZBSlide *after = slideOf(m_currentListItem);
-    int position = m_currentListItem ? row(m_currentListItem) : -1;
-    const QVector<IZBSlide *> inserted = m_pPresentation->pasteSlides(after, {m_pCopySlide});
+    // A highlighted row whose slide has gone (deleted, not yet re-synced)
+    // counts as none.
+    IZBSlide *after = liveSlide(m_currentListItem);
+    int position = after ? row(m_currentListItem) : -1;
+    const QVector<IZBSlide *> inserted = presentation->pasteSlides(after, {copied});
     for (IZBSlide *slide : inserted) {
         ++position;
         FrameListItem *added = processAddListItem(slide, nullptr, position);
@@ -399,7 +410,9 @@ FrameListItem *ZBThumbnailListWidget::visibleRowFrom(int from, int step) const
 
 void ZBThumbnailListWidget::moveCurrentSlide(const QString &id)
 {
-    if (!m_currentListItem || !m_pPresentation)
+    IZBPresentation *presentation = m_pPresentation.get();
+    IZBSlide *moved = liveSlide(m_currentListItem);
+    if (!presentation || !moved)
         return;
     const int position = row(m_currentListItem);
     qCDebug(lcPanelForge) << "ZBThumbnailListWidget count:" << count() << " currentRow:" << position;
@@ -412,7 +425,7 @@ void ZBThumbnailListWidget::moveCurrentSlide(const QString &id)
     else if (id == QLatin1String("ID_SLIDE_BOTTOM"))
         target = visibleRowFrom(count() - 1, -1);
     qCDebug(lcPanelForge) << "m_currentListItem:" << m_currentListItem << " itemTarget:" << target;
-    m_pPresentation->updateSlidesZOrder({m_currentListItem->getSlide()}, slideOf(reference), slideOf(target));
+    presentation->updateSlidesZOrder({moved}, liveSlide(reference), liveSlide(target));
 }
 
 void ZBThumbnailListWidget::rowsMoved(const QModelIndex &sourceParent, int sourceStart, int sourceEnd,
@@ -424,9 +437,11 @@ void ZBThumbnailListWidget::rowsMoved(const QModelIndex &sourceParent, int sourc
     const int newRow = qMin(destinationRow, count());
     qCDebug(lcPanelForge) << "ZBThumbnailListWidget::rowsMoved. rowsMoved children().count:" << children().count()
                           << "nNewRow:" << newRow;
-    if (!m_currentListItem || !m_pPresentation)
+    IZBPresentation *presentation = m_pPresentation.get();
+    IZBSlide *moved = liveSlide(m_currentListItem);
+    if (!presentation || !moved)
         return;
     const FrameListItem *before = sourceStart > 0 ? m_pressedOrder.value(sourceStart - 1) : nullptr;
     const FrameListItem *target = newRow > 0 ? m_pressedOrder.value(newRow - 1) : nullptr;
-    m_pPresentation->updateSlidesZOrder({m_currentListItem->getSlide()}, slideOf(before), slideOf(target));
+    presentation->updateSlidesZOrder({moved}, liveSlide(before), liveSlide(target));
 }

@@ -1,6 +1,8 @@
 #ifndef ZBTHUMBNAILLISTWIDGET_H
 #define ZBTHUMBNAILLISTWIDGET_H
 
+#include <PanelForge/common/hostpointer.h>
+#include <PanelForge/common/slidehandle.h>
 #include <PanelForge/panelforge_export.h>
 
 #include <QList>
@@ -32,6 +34,10 @@ class QPixmap;
 // copies, pastes, deletes and moves slides on the bound presentation, and a
 // row dragged to another place moves its slide there; the host answers
 // every change with setListItemSelected, and the rows follow.
+//
+// The strip reads no slide the host may have freed (see IZBSlide): a row
+// keeps its slide's "ID", and a slide goes back to the host only while
+// the bound presentation still holds it (or, being a QObject, exists).
 class PANELFORGE_EXPORT ZBThumbnailListWidget : public QListWidget
 {
     Q_OBJECT
@@ -72,7 +78,8 @@ public:
 
     // The page menu while it is open, else null.
     QMenu *pageMenu() const;
-    IZBSlide *copiedSlide() const { return m_pCopySlide; }
+    // The clipboard's slide as copied or cut, or null.
+    IZBSlide *copiedSlide() const { return m_pCopySlide.handle(); }
 
 Q_SIGNALS:
     void sigCurrentListItemPressed(IZBSlide *slide);
@@ -96,6 +103,11 @@ private:
     // The rows' page-menu picture, read once for each batch of rows.
     QIcon rowMenuIcon() const;
     FrameListItem *rowAt(int row) const;
+    // The row's slide while the bound presentation holds it, else null.
+    IZBSlide *liveSlide(const FrameListItem *row) const;
+    // `pixmap` when this strip made it, else null: a row paints through the
+    // pointer a slide hands back long after the slide handed it.
+    QPixmap *ownThumbnail(QPixmap *pixmap) const;
     // The first row not hidden from `from` on, stepping by `step`.
     FrameListItem *visibleRowFrom(int from, int step) const;
     void setupPageMenu(QMenu *menu);
@@ -104,9 +116,11 @@ private:
 
     QPointer<MenuDeactivateHide> m_pPageMenu;
     FrameListItem *m_currentListItem = nullptr;
-    IZBPresentation *m_pPresentation = nullptr;
-    IZBCanvas *m_pCanvas = nullptr;
-    IZBSlide *m_pCopySlide = nullptr;
+    PanelForge::HostPointer<IZBPresentation> m_pPresentation;
+    PanelForge::HostPointer<IZBCanvas> m_pCanvas;
+    // A cut slide is no longer in the presentation: it is handed back to
+    // the host's paste as it was taken, unread.
+    PanelForge::SlideHandle m_pCopySlide;
     QVariantMap m_initMap;
     IZBApplication *m_pIApp = nullptr;
     QList<FrameListItem *> m_pressedOrder;

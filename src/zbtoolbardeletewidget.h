@@ -4,6 +4,7 @@
 #include <PanelForge/panelforge_export.h>
 
 #include <QMatrix>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QWidget>
@@ -81,7 +82,7 @@ private:
     QString m_strBackgroundColor;
     bool m_bShadow = false;
     QVBoxLayout *m_pLayout = nullptr;
-    ZBWindowDelegate *m_delegate = nullptr;
+    QPointer<ZBWindowDelegate> m_delegate;
     QMatrix m_pressMatrix;
     QString m_strSliderID;
     bool m_bHideParent = true;

@@ -6,7 +6,9 @@ class IZBFrame;
 class IZBModuleManager;
 class IZBWindow;
 
-// What the host application hands to every widget before init.
+// What the host application hands to every widget before init. The
+// application and what it hands out here outlive every widget given it;
+// the window's canvases and slides are asked for afresh at each use.
 class IZBApplication
 {
 public:

@@ -12,6 +12,12 @@ class IZBDispatcher;
 class IZBPrimitiveItem;
 class IZBSlide;
 
+// A canvas of the host. Widgets keep a canvas that is also a QObject (a
+// ZBCanvas) watched and drop it when it is destroyed. Any other canvas a
+// widget keeps (a slide strip's bindPresentation, the capture tools'
+// setCanvas and sltChangeCanvases) is never read, only handed back in a
+// command's "canvases": a host that frees such a canvas hands the widget
+// its successor first, or skips a canvas in "canvases" it no longer holds.
 class IZBCanvas
 {
 public:

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QVariant>
 
-// The frame-wide settings store as every widget sees it.
+// The frame-wide settings store as every widget sees it. A widget keeps the
+// frame it is given (setIZBFrame, or through IZBApplication): it outlives
+// the widgets.
 class IZBFrame
 {
 public:

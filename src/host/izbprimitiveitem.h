@@ -8,7 +8,12 @@
 #include <QVariant>
 #include <QVector>
 
-// One object on a slide.
+// One object on a slide. The host may free an object at any time; the
+// library reads objects only while the call that handed them over runs
+// (the active slide's getItems, the context menu's setObjItems). The
+// context menu hands its selection back under "items" with its commands,
+// unread: a host that frees a selected object while the menu is open skips
+// an item there that it no longer holds.
 class IZBPrimitiveItem
 {
 public:

@@ -11,6 +11,8 @@ class IZBCanvas;
 
 // A window of the host. It is a QObject so that the pointer handed around
 // as QObject* (canvas change signal, capture tools) reaches it by qobject_cast.
+// The widgets given a window keep it watched: the host may destroy it at any
+// time, and they go on without it.
 class PANELFORGE_EXPORT ZBWindowDelegate : public QObject
 {
     Q_OBJECT

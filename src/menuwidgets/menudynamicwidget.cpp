@@ -119,6 +119,9 @@ void MenuDynamic::setObjItems(QVector<IZBPrimitiveItem *> items)
 {
     qCDebug(lcPanelForge) << "MenuDynamic::setObjItems start.";
     m_vecObjItems = items;
+    IZBPrimitiveItem *first = items.value(0);
+    m_strLinkAction = first ? first->getParameters(QStringLiteral("InteractiveType")).toString() : QString();
+    m_varLinkValue = first ? first->getParameters(QStringLiteral("InteractiveValue")) : QVariant();
     setupUI();
     qCDebug(lcPanelForge) << "MenuDynamic::setObjItems end.";
 }
@@ -538,9 +541,8 @@ void MenuDynamic::showLinkDlg()
         m_pLinkDlg->init({{QStringLiteral("imageDir"), m_pFrame ? m_pFrame->getParameters(QStringLiteral("imageDir")) : QVariant()}});
         connect(m_pLinkDlg.data(), &SettingLink::signalLinkInfo, this, &MenuDynamic::slotLinkInfo);
     }
-    IZBPrimitiveItem *object = m_vecObjItems.first();
-    const QString type = object->getParameters(QStringLiteral("InteractiveType")).toString();
-    const QVariant value = object->getParameters(QStringLiteral("InteractiveValue"));
+    const QString type = m_strLinkAction;
+    const QVariant value = m_varLinkValue;
     const int position = m_listLinkAction.indexOf(type);
     const QString kind = position >= 0 ? m_listLinkType.at(position) : QString();
     m_pLinkDlg->setPageRange(m_mapPageRange);
@@ -559,6 +561,10 @@ void MenuDynamic::slotLinkInfo(QString strType, QVariant varValue)
         action = m_listLinkAction.at(position);
     else
         qCDebug(lcPanelForge) << "MenuDynamic::slotLinkInfo invalid link type:" << strType;
+    // The dialog opens on the link sent here next time: the object itself
+    // is not read again.
+    m_strLinkAction = action;
+    m_varLinkValue = varValue.toString();
     emit signalClickButton(PanelForge::propertyCommand(kLink, QStringLiteral("InteractiveType"), QStringLiteral("QString"), action),
                            QVariantMap());
     emit signalClickButton(PanelForge::propertyCommand(kLink, QStringLiteral("InteractiveValue"), QStringLiteral("QString"), varValue.toString()),

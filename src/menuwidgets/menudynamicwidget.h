@@ -57,7 +57,8 @@ public:
     // Reads the icon folder, the icon size and the font from the frame,
     // once; without a frame it warns and reads nothing.
     void init(const QVariantMap &map);
-    // Stores the selection and builds the entries from it.
+    // Stores the selection and builds the entries from it. The objects are
+    // read here only: later they are just handed back under "items".
     void setObjItems(QVector<IZBPrimitiveItem *> items);
     // Page numbers to page values, for the link dialog.
     void setPageRange(QVariantMap range);
@@ -127,6 +128,10 @@ private:
 
     QPointer<QWidget> m_pParentWidget;
     QVector<IZBPrimitiveItem *> m_vecObjItems;
+    // The first object's link when the menu was built, then the link last
+    // sent: what the link dialog opens on.
+    QString m_strLinkAction;
+    QVariant m_varLinkValue;
     QVariantMap m_mapPageRange;
     QActionGroup *m_pActionGroup = nullptr;
     QActionGroup *m_pSubActionGroup = nullptr;

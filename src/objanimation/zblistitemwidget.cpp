@@ -81,6 +81,16 @@ ZBListItemWidget::ZBListItemWidget(const QString &unused, QListWidget *view)
 
 ZBListItemWidget::~ZBListItemWidget() = default;
 
+void ZBListItemWidget::setTreeItem(TreeItem *item)
+{
+    m_pTreeItem = item;
+}
+
+TreeItem *ZBListItemWidget::treeItem() const
+{
+    return m_pTreeItem;
+}
+
 QString ZBListItemWidget::imagePath(const QString &folder, const QString &name) const
 {
     return QStringLiteral("%1%2/%3.%4").arg(m_strPixmapPath, folder, name, QStringLiteral("png"));
@@ -321,7 +331,7 @@ QString ZBListItemWidget::effectColor(const QString &id)
 
 QString ZBListItemWidget::effectDisplayName(const QString &id) const
 {
-    if (!id.contains(QLatin1String("ID_OBJANIMATION_OTHER_")))
+    if (!id.contains(QLatin1String("ID_OBJANIMATION_OTHER_")) || !m_pTreeItem)
         return id;
     return m_pTreeItem->data(QStringLiteral("other_data")).toMap().value(QStringLiteral("text")).toString();
 }
@@ -362,7 +372,7 @@ void ZBListItemWidget::setActiveItem(const QString &newItem, const QString &oldI
 void ZBListItemWidget::slotButtonClicked()
 {
     const QObject *button = sender();
-    if (!button)
+    if (!button || !m_pTreeItem)
         return;
     const QString id = button->property("ID").toString();
     qCDebug(lcPanelForge) << "ZBListItemWidget::slotButtonClicked:strID" << id;

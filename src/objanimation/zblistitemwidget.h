@@ -25,7 +25,9 @@ class TreeItem;
 // picture), the object's name, the effect in the colour of its kind, a play
 // and a "more" button; a trigger header shows only the name of the object
 // whose click starts the rows below it. Changes made from the row go into
-// the record first and are reported with the values from before.
+// the record first and are reported with the values from before. The row
+// watches its record: when the host destroys the model, the row is stale
+// and its buttons and menu do nothing.
 class ZBListItemWidget : public QFrame, public QListWidgetItem
 {
     Q_OBJECT
@@ -35,8 +37,9 @@ public:
 
     // Both must be set before initItem or initTriggerItem.
     void setIZBApplication(IZBApplication *app) { m_pIApp = app; }
-    void setTreeItem(TreeItem *item) { m_pTreeItem = item; }
-    TreeItem *treeItem() const { return m_pTreeItem; }
+    void setTreeItem(TreeItem *item);
+    // Null once the record's model is destroyed.
+    TreeItem *treeItem() const;
 
     void initItem(const QVariantMap &settings);
     void initTriggerItem(const QVariantMap &settings);
@@ -109,7 +112,7 @@ private:
     int m_nMargin = 5;
     int m_nMinimum = 0;
     int m_nMaximum = 0;
-    TreeItem *m_pTreeItem = nullptr;
+    QPointer<TreeItem> m_pTreeItem;
     QToolButton *m_pPlayButton = nullptr;
     QToolButton *m_pMoreButton = nullptr;
     QPointer<QFrame> m_pOptionFrame;

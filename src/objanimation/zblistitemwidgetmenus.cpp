@@ -257,6 +257,8 @@ void ZBListItemWidget::creatDurationFrame(QWidget *parent, const QVariantMap &se
 
 void ZBListItemWidget::onValueChanged(int value)
 {
+    if (!m_pTreeItem)
+        return;
     setSignalClickButton(QStringLiteral("duration"), m_fDuration);
     m_fDuration = float(value) / 10.0f;
     const QString text = durationText(m_fDuration);
@@ -268,7 +270,8 @@ void ZBListItemWidget::onValueChanged(int value)
 
 void ZBListItemWidget::slotActionTriggerd(QAction *actionFrom)
 {
-    if (!actionFrom)
+    // A choice made after the record's model went changes nothing.
+    if (!actionFrom || !m_pTreeItem)
         return;
     const QString id = actionFrom->property("ID").toString();
     qCDebug(lcPanelForge) << "ZBListItemWidget::slotActionTriggerd:strID:" << id << "strName:" << actionFrom->text();

@@ -204,6 +204,7 @@ void ZBSetListWidget::onSetList(TreeModel *model)
         m_pCurItem = nullptr;
     }
     m_pTreeModel = model;
+    watchModel(model);
     if (!m_pTreeModel)
         return;
     getObjs_Aniamtions();
@@ -211,6 +212,23 @@ void ZBSetListWidget::onSetList(TreeModel *model)
     if (!m_bResetSelected)
         m_ListWidget->clearSelection();
     updateListItemPlayNumbers();
+}
+
+void ZBSetListWidget::watchModel(TreeModel *model)
+{
+    disconnect(m_modelGone);
+    if (model)
+        m_modelGone = connect(model, &QObject::destroyed, this, &ZBSetListWidget::modelDestroyed);
+}
+
+void ZBSetListWidget::modelDestroyed()
+{
+    // The records go with the model, and so do the rows showing them; the
+    // selection named records too. Nothing of it is the user's doing.
+    const QSignalBlocker blocker(m_ListWidget);
+    onSetList(nullptr);
+    m_selectEffectList.clear();
+    slot_Animations_finished();
 }
 
 QVariantMap ZBSetListWidget::displayKeys() const

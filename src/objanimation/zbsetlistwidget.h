@@ -24,7 +24,9 @@ class ZBListItemWidget;
 // trigger object under a header row naming it. A button bar above plays,
 // adds, changes and moves animations. The page keeps no animation data: the
 // rows point into the slide's animation model, and every change is written
-// there first and then reported through signalClickButton.
+// there first and then reported through signalClickButton. When the host
+// destroys the model (it replaced its document), its rows leave the list
+// at once; the next model shown brings rows of its own.
 //
 // Rows never die while they may still be running one of their own slots:
 // they are hidden, queued, taken out of the list and deleted once control
@@ -103,6 +105,8 @@ private:
     QToolButton *makeBarButton(QWidget *parent, const QString &id, const QSize &size);
     int countListHeight() const;
     void onSetList(TreeModel *model);
+    void watchModel(TreeModel *model);
+    void modelDestroyed();
     void getObjs_Aniamtions();
     void updateListItemPlayNumbers();
     void takeOutRow(ZBListItemWidget *row);
@@ -145,6 +149,7 @@ private:
     QPointer<ZBListItemWidget> m_pCurItem;
     // The host may replace or destroy the slide's model.
     QPointer<TreeModel> m_pTreeModel;
+    QMetaObject::Connection m_modelGone;
     QString m_strMenuType;
     QString m_strImageDir;
     QSize m_buttonSize{-1, -1};

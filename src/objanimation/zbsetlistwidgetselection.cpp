@@ -77,8 +77,9 @@ void ZBSetListWidget::contextMenuEvent(QContextMenuEvent *event)
 void ZBSetListWidget::slotEffcectItemsStart(ZBListItemWidget *item, const QVariantMap &params)
 {
     // A row the list has let go of (the host rebuilt it inside one of the
-    // row's commands) is no longer shown and selects nothing.
-    if (!isListed(item))
+    // row's commands) is no longer shown and selects nothing; nor does a
+    // row whose record went with its model.
+    if (!isListed(item) || !item->treeItem())
         return;
     m_ListWidget->clearSelection();
     m_selectEffectList = QStringList{item->treeItem()->data(QStringLiteral("actionIndex")).toString()};

@@ -44,6 +44,11 @@ SlideTransitionPlayback::~SlideTransitionPlayback()
     }
 }
 
+void SlideTransitionPlayback::setCanvas(ZBCanvas *canvas)
+{
+    m_pZBCanvas = canvas;
+}
+
 bool SlideTransitionPlayback::isNoEffect(const QString &id)
 {
     return id.contains(QLatin1String("ID_SLIDE_EFFECT_NO"));
@@ -68,7 +73,7 @@ void SlideTransitionPlayback::hidePlayer()
 
 QWidget *SlideTransitionPlayback::activeCanvasWidget() const
 {
-    return canvasWidget(m_pZBCanvas);
+    return canvasWidget(m_pZBCanvas.data());
 }
 
 void SlideTransitionPlayback::play(const QString &id, QWidget *widget, const QRect &rect, bool sendFinish)

@@ -37,7 +37,8 @@ public:
     ~SlideTransitionPlayback() override;
 
     void setApplication(IZBApplication *app) { m_pIApp = app; }
-    void setCanvas(ZBCanvas *canvas) { m_pZBCanvas = canvas; }
+    // Watched: a canvas the host destroys is not used again.
+    void setCanvas(ZBCanvas *canvas);
     void setOpenGL(bool usable) { bOpengl = usable; }
     bool openGL() const { return bOpengl; }
     void setToNextPage(int value) { m_nToNextPage = value; }
@@ -86,7 +87,7 @@ private:
 
     QWidget *m_owner;
     IZBApplication *m_pIApp = nullptr;
-    ZBCanvas *m_pZBCanvas = nullptr;
+    QPointer<ZBCanvas> m_pZBCanvas;
     QPixmap m_pixSlide;
     QPixmap m_pixPreSlide;
     QString m_strPreSlideEffect;

@@ -4,6 +4,7 @@
 #include <PanelForge/panelforge_export.h>
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QVariant>
@@ -111,7 +112,7 @@ private:
     QString m_strBackgroundColor;
     bool m_bShadow = false;
     QVBoxLayout *m_pMainLayout = nullptr;
-    ZBWindowDelegate *m_delegate = nullptr;
+    QPointer<ZBWindowDelegate> m_delegate;
     bool m_bHideParent = true;
     int m_nFontHeight = 0;
     QVariantMap m_params;

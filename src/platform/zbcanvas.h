@@ -3,12 +3,11 @@
 
 #include <PanelForge/host/izbcanvas.h>
 #include <PanelForge/panelforge_export.h>
+#include <PanelForge/platform/zbpresentation.h>
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
-class ZBPresentation;
 
 // The canvas class of the document library: an object carrying the canvas
 // interface. Widgets that are handed the class rather than the interface
@@ -20,7 +19,7 @@ class PANELFORGE_EXPORT ZBCanvas : public QObject, public IZBCanvas
 public:
     explicit ZBCanvas(QObject *parent = nullptr);
 
-    // The presentation the canvas shows; not owned.
+    // The presentation the canvas shows; not owned, and null once destroyed.
     virtual void bindPresentation(ZBPresentation *presentation);
     ZBPresentation *boundPresentation() const { return m_presentation; }
 
@@ -37,7 +36,7 @@ public:
     IZBDispatcher *getDispatcher() override;
 
 private:
-    ZBPresentation *m_presentation = nullptr;
+    QPointer<ZBPresentation> m_presentation;
     QPointer<QWidget> m_widget;
 };
 

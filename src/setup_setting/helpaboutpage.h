@@ -4,6 +4,7 @@
 #include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QVariantMap>
 #include <QWidget>
@@ -96,7 +97,8 @@ protected:
     bool m_bPressed = false;
     QVariantMap m_initMap;
     IZBApplication *m_pIApp = nullptr;
-    QWidget *m_pParentWidget = nullptr;
+    // The host's window the warnings go over; the page is not its child.
+    QPointer<QWidget> m_pParentWidget;
 
 private:
     void ReadSettings();

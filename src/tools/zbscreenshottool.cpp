@@ -2,6 +2,7 @@
 
 #include "common/framesetting.h"
 #include "common/toolbuttonicons.h"
+#include "host/izbcanvas.h"
 #include "panelforgelog.h"
 #include "tools/capturedelivery.h"
 #include "tools/zcapturetool.h"
@@ -76,7 +77,7 @@ void ZBScreenshotTool::setCheckState(bool checked)
 
 void ZBScreenshotTool::sltChangeCanvases(QVector<IZBCanvas *> canvases, QObject *window)
 {
-    m_canvases = canvases;
+    m_canvases = PanelForge::hostPointers(canvases);
     m_pWindow = window;
 }
 
@@ -112,7 +113,8 @@ void ZBScreenshotTool::sltReceiveEvent(QString path)
     if (!PanelForge::hasCaptureFile(path))
         return;
     PanelForge::deliverCapture(m_strDestination, path,
-                               {m_pIApp, m_canvases, m_pWindow, this, &m_strSaveFile, tr("PNG Images(*.png)")});
+                               {m_pIApp, PanelForge::livePointers(m_canvases), m_pWindow.data(), this, &m_strSaveFile,
+                                tr("PNG Images(*.png)")});
 }
 
 void ZBScreenshotTool::paintEvent(QPaintEvent *e)

@@ -1,7 +1,10 @@
 #ifndef ZBSCREENSHOTTOOL_H
 #define ZBSCREENSHOTTOOL_H
 
+#include "common/hostpointer.h"
+
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -58,8 +61,10 @@ private:
     QStringList m_modeIds;
     QList<QToolButton *> m_modeButtons;
     QString m_strToolsDir;
-    QVector<IZBCanvas *> m_canvases;
-    QObject *m_pWindow = nullptr;
+    // Handed back to the host with a new slide; a canvas or window that is
+    // destroyed meanwhile is left out.
+    QVector<PanelForge::HostPointer<IZBCanvas>> m_canvases;
+    QPointer<QObject> m_pWindow;
     QString m_strDestination;
     QString m_strSaveFile;
 };

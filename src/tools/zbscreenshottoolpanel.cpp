@@ -3,6 +3,7 @@
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/toolbuttonicons.h"
+#include "host/izbcanvas.h"
 #include "tools/capturedelivery.h"
 #include "tools/zbscreenshottool.h"
 
@@ -134,15 +135,15 @@ void ZBScreenshotToolpanel::showButton()
 
 void ZBScreenshotToolpanel::setCanvas(IZBCanvas *canvas, QObject *window)
 {
-    m_canvases = QVector<IZBCanvas *>{canvas};
+    m_canvases = PanelForge::hostPointers(QVector<IZBCanvas *>{canvas});
     m_pWindow = window;
     if (m_pScreenshotTool)
-        m_pScreenshotTool->sltChangeCanvases(m_canvases, m_pWindow);
+        m_pScreenshotTool->sltChangeCanvases({canvas}, window);
 }
 
 void ZBScreenshotToolpanel::sltChangeCanvases(QVector<IZBCanvas *> canvases, QObject *window)
 {
-    m_canvases = canvases;
+    m_canvases = PanelForge::hostPointers(canvases);
     m_pWindow = window;
     hide();
     if (m_pScreenshotTool)
@@ -168,7 +169,8 @@ void ZBScreenshotToolpanel::onCaptureScreen(QString path)
     if (destination.isEmpty() || !PanelForge::hasCaptureFile(path))
         return;
     PanelForge::deliverCapture(destination, path,
-                               {m_pIApp, m_canvases, m_pWindow, this, &m_strSaveFile, tr("PNG Images(*.png)")});
+                               {m_pIApp, PanelForge::livePointers(m_canvases), m_pWindow.data(), this, &m_strSaveFile,
+                                tr("PNG Images(*.png)")});
 }
 
 void ZBScreenshotToolpanel::sltChangeCapture()

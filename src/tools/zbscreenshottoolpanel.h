@@ -1,10 +1,12 @@
 #ifndef ZBSCREENSHOTTOOLPANEL_H
 #define ZBSCREENSHOTTOOLPANEL_H
 
+#include <PanelForge/common/hostpointer.h>
 #include <PanelForge/panelforge_export.h>
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -78,8 +80,10 @@ private:
     bool m_bDragging = false;
     QStringList m_destinationIds;
     QList<QRadioButton *> m_radioButtons;
-    QVector<IZBCanvas *> m_canvases;
-    QObject *m_pWindow = nullptr;
+    // Handed back to the host with a new slide; a canvas or window that is
+    // destroyed meanwhile is left out.
+    QVector<PanelForge::HostPointer<IZBCanvas>> m_canvases;
+    QPointer<QObject> m_pWindow;
     QString m_strSaveFile;
     QVariantMap m_initMap;
     IZBApplication *m_pIApp = nullptr;

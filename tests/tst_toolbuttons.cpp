@@ -216,7 +216,7 @@ void TestToolButtons::iconLoaderFailures()
     hugeFile.write(pngClaiming(QSize(30000, 30000)));
     hugeFile.close();
     QCOMPARE(QImageReader(huge).size(), QSize(30000, 30000));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("picture too large for a button")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("picture too large")));
     QVERIFY(setToolButtonIcons(huge, QSize(32, 32)).isNull());
 }
 

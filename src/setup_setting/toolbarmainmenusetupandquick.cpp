@@ -1,5 +1,6 @@
 #include "setup_setting/toolbarmainmenusetupandquick.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/toolbarpushbutton.h"
 #include "panelforgelog.h"
@@ -107,7 +108,8 @@ void MainMenuSetupAndQuick::init(const QVariantMap &map)
     m_pCloseButton->setObjectName(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"));
     m_pCloseButton->setGeometry(380, 10, 30, 30);
     m_pCloseButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QPixmap closePixmap(selectpixmap(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), QStringLiteral("other")));
+    const QPixmap closePixmap = PanelForge::CheckedPicture::pixmap(
+        selectpixmap(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), QStringLiteral("other")));
     m_pCloseButton->setIcon(closePixmap);
     m_pCloseButton->setIconSize(closePixmap.size());
     m_pCloseButton->setStyleSheet(QStringLiteral("QToolButton{background-color:#ffffff;border-radius:3px;}"));

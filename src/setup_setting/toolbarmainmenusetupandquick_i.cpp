@@ -1,5 +1,6 @@
 #include "setup_setting/toolbarmainmenusetupandquick_i.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/toolbarpushbutton.h"
 #include "panelforgelog.h"
@@ -160,7 +161,8 @@ QFrame *MainMenuSetupAndQuick_I::buildTitleBar()
     m_pCloseButton->setObjectName(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"));
     m_pCloseButton->setFixedSize(m_nFontHeight + 10, m_nFontHeight + 10);
     m_pCloseButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QPixmap closePixmap(selectpixmap(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), QStringLiteral("other")));
+    const QPixmap closePixmap = PanelForge::CheckedPicture::pixmap(
+        selectpixmap(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), QStringLiteral("other")));
     m_pCloseButton->setIcon(closePixmap);
     m_pCloseButton->setIconSize(closePixmap.size());
     m_pCloseButton->setStyleSheet(QStringLiteral("QToolButton{background-color:transparent;border-radius:3px;}"));

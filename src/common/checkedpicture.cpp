@@ -49,10 +49,9 @@ QPixmap cached(const QString &path, int maxSide, const QSize &size, Qt::AspectRa
     const QString key = cacheKey(path, maxSide, size, mode);
     if (const QPixmap *found = cache().object(key))
         return *found;
-    std::function<QSize(const QSize &)> readSize;
-    if (size.isValid())
-        readSize = [size, mode](const QSize &stored) { return stored.scaled(size, mode); };
-    const QImage image = CheckedPicture::read(path, PictureLimit::side(maxSide), readSize);
+    QImage image = CheckedPicture::read(path, PictureLimit::side(maxSide));
+    if (size.isValid() && !image.isNull())
+        image = image.scaled(size, mode, Qt::SmoothTransformation);
     const QPixmap pixmap = QPixmap::fromImage(image, Qt::ThresholdDither | Qt::AvoidDither);
     cache().insert(key, new QPixmap(pixmap), qMax(1, int(image.sizeInBytes() / 1024)));
     return pixmap;

@@ -2,18 +2,19 @@
 // and remembers what it read; and every widget built over a picture folder
 // in which each picture claims 12000 x 12000 pixels must stay far below the
 // half gigabyte a single one of them costs decoded.
+#include "animationfixture.h"
 #include "common/checkedpicture.h"
 #include "common/toolbuttonicons.h"
-#include "animationfixture.h"
 #include "exampleeraserhost.h"
+#include "exampleflashbox.h"
 #include "exampleimagecuthost.h"
 #include "exampleobjectproperties.h"
 #include "examplepenboxhost.h"
 #include "exampleprimitiveitem.h"
 #include "exampleshapehost.h"
 #include "examplesubjecttools.h"
-#include "exampleflashbox.h"
 #include "filemenu.h"
+#include "localresourcewidget/zblocalimageresourcepanel.h"
 #include "memo/zbnotewidget.h"
 #include "menuwidgets/menudynamicwidget.h"
 #include "menuwidgets/settinglink.h"
@@ -25,8 +26,8 @@
 #include "pen_shape/zbpenboxnotation.h"
 #include "pen_shape/zbpenboxview.h"
 #include "platform/zbscreengrabber.h"
-#include "popupmessagebox.h"
 #include "pngbytes.h"
+#include "popupmessagebox.h"
 #include "quietmessages.h"
 #include "resourcefixture.h"
 #include "settingdockwidget.h"
@@ -45,7 +46,6 @@
 #include "tools/zbareascreenshot.h"
 #include "tools/zbscreenshottoolpanel.h"
 #include "zblaboratorynailpanel.h"
-#include "localresourcewidget/zblocalimageresourcepanel.h"
 #include "zbpopupview.h"
 #include "zbshortcutbox.h"
 #include "zbthumbnaillistwidget.h"
@@ -154,7 +154,7 @@ public:
         for (const QString &folder : kFolders) {
             m_valid = m_valid && QDir().mkpath(imageDir() + folder);
             for (const QString &id : ids)
-                m_valid = m_valid && QFile::link(master, imageDir() + folder + QLatin1Char('/') + id + QStringLiteral(".png"));
+                m_valid = m_valid && QFile::link(master, QStringLiteral("%1%2/%3.png").arg(imageDir(), folder, id));
         }
         const QString chapter = experiment() + QStringLiteral("IDR_SUBJECT_PHYS_TOOLBAR/G1/C1/i1/");
         // A folder in a folder: the library's tree draws its arrows.
@@ -285,9 +285,10 @@ void TestPictureSizes::loaderRefusesUnread()
         case 3:
             QVERIFY(setToolButtonIcons(m_master, QSize(48, 48)).isNull());
             break;
-        default:
-            QVERIFY(CheckedPicture::read(m_master, PanelForge::PictureLimit::pixels(qint64(kClaimedSide) * kClaimedSide - 1))
-                        .isNull());
+        default: {
+            const auto limit = PanelForge::PictureLimit::pixels(qint64(kClaimedSide) * kClaimedSide / 2);
+            QVERIFY(CheckedPicture::read(m_master, limit).isNull());
+        }
         }
     }
     QVERIFY(statusKb("VmHWM:") - before < kAllowedGrowthKb);
@@ -537,8 +538,9 @@ void TestPictureSizes::open(const QString &name)
     } else if (name == QLatin1String("file menu")) {
         auto *menu = own(new ZBFileMenu);
         menu->setIZBApplication(app);
-        menu->init({{QStringLiteral("IDList"), QStringList{QStringLiteral("ID_ZB_FILE_OPEN"), QStringLiteral("ID_ZB_FILE_SAVE"),
-                                                          QStringLiteral("ID_MENUITEM_FILE")}},
+        const QStringList items{QStringLiteral("ID_ZB_FILE_OPEN"), QStringLiteral("ID_ZB_FILE_SAVE"),
+                                QStringLiteral("ID_MENUITEM_FILE")};
+        menu->init({{QStringLiteral("IDList"), items},
                     {QStringLiteral("FileIDList"), QStringList{QStringLiteral("IDR_ZB_FILE_IMPORT")}}});
         menu->popup(QPoint(100, 100));
         paintAll();

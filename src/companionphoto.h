@@ -1,7 +1,7 @@
 #ifndef COMPANIONPHOTO_H
 #define COMPANIONPHOTO_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QJsonObject>
 #include <QString>

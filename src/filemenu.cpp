@@ -2,6 +2,7 @@
 
 #include "common/checkedpicture.h"
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
 #include "menuwidgets/qtmyiconstyle.h"
@@ -61,6 +62,8 @@ bool ZBFileMenu::getInitParameters(QVariantMap param)
         qCDebug(lcPanelForge) << "ZBFileMenu false: !param[IDList].isValid()";
         return false;
     }
+    if (!PanelForge::canInit(m_pIApp, "ZBFileMenu::init"))
+        return false;
     IDList = param.value(QStringLiteral("IDList")).toStringList();
     SubjectIDList = listParameter(param, QStringLiteral("SubjectIDList"), SubjectIDList);
     FileIDList = listParameter(param, QStringLiteral("FileIDList"), FileIDList);

@@ -1,7 +1,7 @@
 #ifndef FILEMENU_H
 #define FILEMENU_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QMenu>
 #include <QSize>

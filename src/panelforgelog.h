@@ -1,12 +1,10 @@
 #ifndef PANELFORGELOG_H
 #define PANELFORGELOG_H
 
-#include "panelforge_export.h"
-
 #include <QLoggingCategory>
 
 // Every line the library logs goes through this category ("panelforge");
 // only warnings and above are on unless QT_LOGGING_RULES turns more on.
-PANELFORGE_EXPORT Q_DECLARE_LOGGING_CATEGORY(lcPanelForge)
+Q_DECLARE_LOGGING_CATEGORY(lcPanelForge)
 
 #endif

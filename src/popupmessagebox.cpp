@@ -1,7 +1,9 @@
 #include "popupmessagebox.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/popupchrome.h"
+#include "common/windowdrag.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -10,8 +12,9 @@
 #include <QVBoxLayout>
 
 PopupMessageBox::PopupMessageBox(QWidget *parent)
-    : DraggableWindow<DeactivateHide>(parent)
+    : DeactivateHide(parent)
 {
+    new WindowDrag(this);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
 
@@ -22,6 +25,8 @@ void PopupMessageBox::setIZBApplication(IZBApplication *app)
 
 void PopupMessageBox::init()
 {
+    if (!PanelForge::canInit(m_pIApp, "PopupMessageBox::init") || m_pTextLabel)
+        return;
     m_nFontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
     m_strAppName = PanelForge::frameSetting(m_pIApp, QStringLiteral("AppName")).toString();
     setFixedSize(300, m_nFontHeight + 140);

@@ -1,9 +1,8 @@
 #ifndef POPUPMESSAGEBOX_H
 #define POPUPMESSAGEBOX_H
 
-#include "common/deactivatehide.h"
-#include "common/draggablewindow.h"
-#include "panelforge_export.h"
+#include <PanelForge/common/deactivatehide.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QString>
 
@@ -14,7 +13,7 @@ class QToolButton;
 // A small always-on-top note with one fixed message and a close button,
 // framed as the edition's pop-ups are. It can be dragged by any point and
 // sends nothing.
-class PANELFORGE_EXPORT PopupMessageBox : public DraggableWindow<DeactivateHide>
+class PANELFORGE_EXPORT PopupMessageBox : public DeactivateHide
 {
     Q_OBJECT
 public:

@@ -6,7 +6,6 @@
 #include "host/izbslide.h"
 #include "panelforgelog.h"
 #include "settingbackgroundbtn.h"
-#include "settingdockwidget.h"
 #include "common/checkedpicture.h"
 #include "common/elidedtext.h"
 #include "common/gridcolumns.h"
@@ -330,20 +329,36 @@ void SettingBackgroundWidget::retranslateUi()
     }
 }
 
+void SettingBackgroundWidget::setSlideSources(PresentationSource presentation, SlideSource slide)
+{
+    m_presentationSource = std::move(presentation);
+    m_slideSource = std::move(slide);
+}
+
+IZBPresentation *SettingBackgroundWidget::presentation() const
+{
+    return m_presentationSource ? m_presentationSource() : nullptr;
+}
+
+IZBSlide *SettingBackgroundWidget::currentSlide() const
+{
+    return m_slideSource ? m_slideSource() : nullptr;
+}
+
 bool SettingBackgroundWidget::hasCurrentSlide() const
 {
-    return m_pDock && m_pDock->presentation() && m_pDock->currentSlide();
+    return presentation() && currentSlide();
 }
 
 bool SettingBackgroundWidget::updateCurrentSlide(const QString &key, const QVariantList &values)
 {
     if (!hasCurrentSlide())
         return false;
-    IZBSlide *slide = m_pDock->currentSlide();
+    IZBSlide *slide = currentSlide();
     QVariantMap changes;
     changes.insert(QStringLiteral("ID"), QVariantList{slide->getParameters(QStringLiteral("ID"))});
     changes.insert(key, values);
-    m_pDock->presentation()->updateSlides({slide}, changes);
+    presentation()->updateSlides({slide}, changes);
     return true;
 }
 
@@ -523,7 +538,7 @@ void SettingBackgroundWidget::sltSubBtnClicked(bool checked)
 
 void SettingBackgroundWidget::allAppLicationClicked()
 {
-    IZBPresentation *presentation = m_pDock ? m_pDock->presentation() : nullptr;
+    IZBPresentation *presentation = this->presentation();
     if (!presentation)
         return;
     QVector<IZBSlide *> slides;

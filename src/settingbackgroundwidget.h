@@ -12,6 +12,8 @@
 #include <functional>
 
 class IZBApplication;
+class IZBPresentation;
+class IZBSlide;
 class QBoxLayout;
 class QColorDialog;
 class QLabel;
@@ -23,7 +25,8 @@ class SettingDockWidget;
 // The setting dock's slide background page: a colour palette and the
 // colour dialog, a picture file or a ready-made picture, and the notebook
 // backgrounds. Every choice goes to the host at once as a change request on
-// the dock's presentation, for the dock's current slide or for all slides.
+// the dock's presentation, for the dock's current slide or for all slides;
+// the dock hands both out through the page's slide sources.
 class SettingBackgroundWidget : public QWidget
 {
     Q_OBJECT
@@ -32,8 +35,17 @@ public:
     using ColorDialogRunner = std::function<int(QColorDialog &dialog)>;
     // Asks for a picture file like QFileDialog::getOpenFileName; empty: none.
     using FileChooser = std::function<QString(QWidget *parent, const QString &startDir, const QString &filter)>;
+    // Hand out the dock's presentation and current slide as they are at the
+    // call; null when there is none.
+    using PresentationSource = std::function<IZBPresentation *()>;
+    using SlideSource = std::function<IZBSlide *()>;
 
     explicit SettingBackgroundWidget(SettingDockWidget *dock);
+    // The dock given to the constructor.
+    SettingDockWidget *dock() const { return m_pDock; }
+    // Where every change goes, read at each change; the dock sets them
+    // when it builds the page.
+    void setSlideSources(PresentationSource presentation, SlideSource slide);
 
     // Must come before init, which reads the frame through it.
     void setIZBApplication(IZBApplication *app);
@@ -66,6 +78,8 @@ public Q_SLOTS:
 private:
     QVariant frameParameter(const QString &key) const;
     QString backgroundFilePath(QString id) const;
+    IZBPresentation *presentation() const;
+    IZBSlide *currentSlide() const;
     // The dock's current slide and presentation are both there.
     bool hasCurrentSlide() const;
     // One change request for the dock's current slide; false without one.
@@ -115,6 +129,8 @@ private:
     QFont m_buttonFont;
     ColorDialogRunner m_colorDialogRunner;
     FileChooser m_fileChooser;
+    PresentationSource m_presentationSource;
+    SlideSource m_slideSource;
 };
 
 #endif

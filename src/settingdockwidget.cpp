@@ -1,8 +1,10 @@
 #include "settingdockwidget.h"
 
+#include "common/initguard.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
 #include "host/izbslide.h"
+#include "pageeffect/pagepicture.h"
 #include "pageeffect/slidetransitionplayback.h"
 #include "pageeffect/zbeffectwidget.h"
 #include "objanimation/zbobjanimationwidget.h"
@@ -12,6 +14,7 @@
 #include "settingdynamicwidget.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QToolBox>
 #include <QVBoxLayout>
 
@@ -45,6 +48,15 @@ QString senderName(const QObject *sender)
     return sender ? sender->objectName() : QString();
 }
 
+// The transition scene's pages show the pictures of the dock constructed last.
+QImage dockPagePicture(PanelForge::PageSide side)
+{
+    const SettingDockWidget *dock = SettingDockWidget::m_setDockWidget;
+    if (!dock)
+        return QImage();
+    return (side == PanelForge::PageSide::Back ? dock->pixPreSlide() : dock->pixSlide()).toImage();
+}
+
 // Takes `page` out of `toolBox` when it is there; the dock keeps it.
 void takeOutOfToolBox(QToolBox *toolBox, QWidget *page, QWidget *keeper)
 {
@@ -63,6 +75,9 @@ SettingDockWidget::SettingDockWidget(QWidget *parent)
 {
     Q_UNUSED(parent)
     m_setDockWidget = this;
+    PanelForge::setPagePictureSource(&dockPagePicture);
+    connect(m_pPlayback, &SlideTransitionPlayback::transitionEnded, this, &SettingDockWidget::slotEffectWidgetFinish);
+    connect(m_pPlayback, &SlideTransitionPlayback::openGLWarningNeeded, this, &SettingDockWidget::showMessageForOpengl);
 }
 
 SettingDockWidget::~SettingDockWidget()
@@ -91,6 +106,8 @@ QString SettingDockWidget::frameMode() const
 
 void SettingDockWidget::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "SettingDockWidget::init") || m_pToolBox)
+        return;
     m_nWidth = map.contains(QStringLiteral("width")) ? map.value(QStringLiteral("width")).toInt() : 260;
     qCDebug(lcPanelForge) << "SettingDockWidget::init. bOpengl:" << m_pPlayback->openGL();
     setFixedWidth(m_nWidth + kScrollBarWidth + 2 * kMargin);
@@ -101,6 +118,7 @@ void SettingDockWidget::init(const QVariantMap &map)
 
     qCDebug(lcPanelForge) << "before new SettingBackgroundWidget";
     _settingWidget = new SettingBackgroundWidget(this);
+    _settingWidget->setSlideSources([this] { return presentation(); }, [this] { return currentSlide(); });
     _settingWidget->setIZBApplication(m_pIApp);
     qCDebug(lcPanelForge) << "before _settingWidget->init";
     _settingWidget->init(map);

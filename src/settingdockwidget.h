@@ -1,7 +1,7 @@
 #ifndef SETTINGDOCKWIDGET_H
 #define SETTINGDOCKWIDGET_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QString>
 #include <QStringList>

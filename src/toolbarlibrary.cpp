@@ -1,6 +1,7 @@
 #include "toolbarlibrary.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/popupchrome.h"
 #include "common/shadowcard.h"
 
@@ -58,6 +59,9 @@ void Toolbarlibrary::initButtonInfo()
 
 void Toolbarlibrary::init()
 {
+    if (!PanelForge::canInit(m_pIApp, "Toolbarlibrary::init") || m_bBuilt)
+        return;
+    m_bBuilt = true;
     m_nFontHeight = frameSetting(QStringLiteral("frameFontHeight")).toInt();
     m_buttonSize = frameSetting(QStringLiteral("frameButtonSize")).toSize();
     m_cellSize = m_buttonSize + QSize(m_nFontHeight, m_nFontHeight);

@@ -1,8 +1,8 @@
 #ifndef TOOLBARLIBRARY_H
 #define TOOLBARLIBRARY_H
 
-#include "common/deactivatehide.h"
-#include "panelforge_export.h"
+#include <PanelForge/common/deactivatehide.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QSize>
 #include <QString>
@@ -45,6 +45,8 @@ private:
     IZBApplication *m_pIApp = nullptr;
     QString m_strAppName;
     QLabel *m_pTitleLabel = nullptr;
+    // Set by the first init; an edition without buttons leaves no other mark.
+    bool m_bBuilt = false;
     QStringList m_listID;
     QSize m_cellSize;
     QSize m_buttonSize;

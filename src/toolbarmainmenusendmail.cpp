@@ -1,7 +1,9 @@
 #include "toolbarmainmenusendmail.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/popupchrome.h"
+#include "common/windowdrag.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -10,8 +12,9 @@
 #include <QVBoxLayout>
 
 ToolbarMainMenuSendMail::ToolbarMainMenuSendMail(QWidget *parent)
-    : DraggableWindow<DeactivateHide>(parent)
+    : DeactivateHide(parent)
 {
+    new WindowDrag(this);
     initButtonInfo();
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
@@ -36,6 +39,8 @@ QString ToolbarMainMenuSendMail::selectpixmap(QString name, QString folder)
 
 void ToolbarMainMenuSendMail::init()
 {
+    if (!PanelForge::canInit(m_pIApp, "ToolbarMainMenuSendMail::init") || m_pTitleLabel)
+        return;
     m_nFontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
     m_buttonSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonSize")).toSize();
     m_cellSize = m_buttonSize + QSize(m_nFontHeight, m_nFontHeight);

@@ -1,9 +1,8 @@
 #ifndef TOOLBARMAINMENUSENDMAIL_H
 #define TOOLBARMAINMENUSENDMAIL_H
 
-#include "common/deactivatehide.h"
-#include "common/draggablewindow.h"
-#include "panelforge_export.h"
+#include <PanelForge/common/deactivatehide.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QSize>
 #include <QString>
@@ -17,7 +16,7 @@ class QToolButton;
 // The send-by-mail pop-up: one button per attachment format (lesson file,
 // PDF, PPT). A choice goes out by signalClickButton with an empty map, and
 // then the pop-up hides. It can be dragged by any point.
-class PANELFORGE_EXPORT ToolbarMainMenuSendMail : public DraggableWindow<DeactivateHide>
+class PANELFORGE_EXPORT ToolbarMainMenuSendMail : public DeactivateHide
 {
     Q_OBJECT
 public:

@@ -1,8 +1,10 @@
 #include "toolbarpasteandclearclipboard.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/popupchrome.h"
 #include "common/toolbuttonbase.h"
+#include "common/windowdrag.h"
 #include "host/izbframe.h"
 
 #include <QFrame>
@@ -11,8 +13,9 @@
 #include <QVBoxLayout>
 
 ToolbarPasteAndClearClipBoard::ToolbarPasteAndClearClipBoard(QWidget *parent)
-    : DraggableWindow<QWidget>(parent)
+    : QWidget(parent)
 {
+    new WindowDrag(this);
 }
 
 void ToolbarPasteAndClearClipBoard::setIZBFrame(IZBFrame *frame)
@@ -42,6 +45,11 @@ ToolButtonBase *ToolbarPasteAndClearClipBoard::addCommandButton(int index, Qt::T
 
 void ToolbarPasteAndClearClipBoard::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pFrame, "ToolbarPasteAndClearClipBoard::init"))
+        return;
+    // The command list is filled by the first init, which builds the pop-up.
+    if (!m_listID.isEmpty())
+        return;
     m_map = map;
     initButtonInfo();
     const auto setting = [this](const char *key) {

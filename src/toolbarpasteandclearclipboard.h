@@ -1,8 +1,7 @@
 #ifndef TOOLBARPASTEANDCLEARCLIPBOARD_H
 #define TOOLBARPASTEANDCLEARCLIPBOARD_H
 
-#include "common/draggablewindow.h"
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QSize>
 #include <QString>
@@ -17,7 +16,7 @@ class ToolButtonBase;
 // The paste pop-up: paste and clear-clipboard side by side. A click sends
 // the command with the button's anchor map and leaves the pop-up open;
 // unlike the other pop-ups it stays when its window loses activation.
-class PANELFORGE_EXPORT ToolbarPasteAndClearClipBoard : public DraggableWindow<QWidget>
+class PANELFORGE_EXPORT ToolbarPasteAndClearClipBoard : public QWidget
 {
     Q_OBJECT
 public:

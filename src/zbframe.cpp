@@ -1,5 +1,6 @@
 #include "zbframe.h"
 
+#include "common/languagecode.h"
 #include "common/savefile.h"
 #include "companionphoto.h"
 #include "host/hostmetatypes.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRectF>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -345,18 +345,12 @@ void ZBFrame::getSettingFromXML()
 
 // Translations
 
-bool ZBFrame::isPlainLanguageCode(const QString &lang)
-{
-    static const QRegularExpression plain(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+")));
-    return plain.match(lang).hasMatch();
-}
-
 void ZBFrame::switchQM(const QString &lang)
 {
     qCDebug(lcPanelForge) << "switchQM:" << lang << "m_strTranslator:" << m_strTranslator;
     // The code comes from the settings file and becomes part of a file
     // name: one that could reach outside the folder is never looked up.
-    if (!isPlainLanguageCode(lang)) {
+    if (!PanelForge::isPlainLanguageCode(lang)) {
         qCWarning(lcPanelForge) << "switchQM: refused the language code" << lang;
         return;
     }

@@ -1,8 +1,8 @@
 #ifndef ZBFRAME_H
 #define ZBFRAME_H
 
-#include "host/izbframe.h"
-#include "panelforge_export.h"
+#include <PanelForge/host/izbframe.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QFileSystemWatcher>
 #include <QMap>
@@ -55,8 +55,6 @@ public:
 
     // The three width bands: 3840 or more, 1920 or more, the rest.
     static FrameMetrics metricsForWidth(int availableWidth);
-    // True for a non-empty code of letters, digits, '_' and '-'.
-    static bool isPlainLanguageCode(const QString &lang);
 
     static IZBApplication *m_pIApp;
 

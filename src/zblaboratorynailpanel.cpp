@@ -1,6 +1,7 @@
 #include "zblaboratorynailpanel.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/zbpaneltitle.h"
 #include "laboratorywidget/experimentinsert.h"
 #include "panelforgelog.h"
@@ -43,10 +44,8 @@ void ZBLaboratoryNailPanel::setIZBApplication(IZBApplication *app)
 
 void ZBLaboratoryNailPanel::init(const QVariantMap &map)
 {
-    if (!m_pIApp) {
-        qCWarning(lcPanelForge) << "ZBLaboratoryNailPanel::init without an application interface";
+    if (!PanelForge::canInit(m_pIApp, "ZBLaboratoryNailPanel::init"))
         return;
-    }
     if (m_pContent) {
         qCWarning(lcPanelForge) << "ZBLaboratoryNailPanel: already initialised";
         return;

@@ -3,6 +3,7 @@
 #include "common/cancelwarning.h"
 #include "common/checkedpicture.h"
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/toolbuttonicons.h"
 #include "host/izbapplication.h"
 #include "host/izbcanvas.h"
@@ -107,6 +108,8 @@ void ZBSubjectView::setWarningRunner(WarningRunner runner)
 void ZBSubjectView::init(const QVariantMap &map)
 {
     Q_UNUSED(map)
+    if (!PanelForge::canInit(m_pIApp, "ZBSubjectView::init") || m_pScrollArea)
+        return;
     m_strImageDir = PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString();
     m_btnSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonSize")).toSize();
     m_nFontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();

@@ -1,7 +1,7 @@
 #ifndef ZBPOPUPVIEW_H
 #define ZBPOPUPVIEW_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QList>
 #include <QPoint>

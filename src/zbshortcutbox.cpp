@@ -3,6 +3,7 @@
 #include "common/checkedpicture.h"
 #include "zblistwidget.h"
 
+#include "common/initguard.h"
 #include "common/stylesheetpaint.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
@@ -61,6 +62,8 @@ void ZBShortcutBox::setFileChooser(FileChooser chooser)
 
 void ZBShortcutBox::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "ZBShortcutBox::init"))
+        return;
     m_initMap = map;
     const QString imageDir = m_pIApp->getFrame()->getParameters(QStringLiteral("imageDir")).toString();
     m_initMap.insert(QStringLiteral("imageDir"), imageDir);

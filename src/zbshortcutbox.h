@@ -1,7 +1,7 @@
 #ifndef ZBSHORTCUTBOX_H
 #define ZBSHORTCUTBOX_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QVariantMap>
 #include <QWidget>

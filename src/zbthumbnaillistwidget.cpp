@@ -1,6 +1,7 @@
 #include "zbthumbnaillistwidget.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/toolbuttonicons.h"
 #include "framelistitem.h"
 #include "host/hostmetatypes.h"
@@ -80,6 +81,8 @@ void ZBThumbnailListWidget::setIZBApplication(IZBApplication *app)
 
 void ZBThumbnailListWidget::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "ZBThumbnailListWidget::init"))
+        return;
     m_initMap = map;
     m_initMap.insert(QStringLiteral("imageDir"), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString());
     m_initMap.insert(QStringLiteral("AppName"), PanelForge::frameSetting(m_pIApp, QStringLiteral("AppName")).toString());

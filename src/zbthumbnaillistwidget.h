@@ -1,7 +1,7 @@
 #ifndef ZBTHUMBNAILLISTWIDGET_H
 #define ZBTHUMBNAILLISTWIDGET_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QList>
 #include <QListWidget>

@@ -1,5 +1,6 @@
 #include "zbtoolbardeletewidget.h"
 
+#include "common/initguard.h"
 #include "common/shadowcard.h"
 #include "host/izbapplication.h"
 #include "host/izbcanvas.h"
@@ -72,6 +73,9 @@ void ZBToolbarDeleteWidget::setWindowDelegate(ZBWindowDelegate *delegate)
 
 void ZBToolbarDeleteWidget::init(const QVariantMap &spec)
 {
+    // The layout made by the first init holds the whole pop-up.
+    if (!PanelForge::canInit(m_pIApp, "ZBToolbarDeleteWidget::init") || m_pLayout)
+        return;
     m_params = spec;
     m_bHideParent = true;
     if (spec.value(QStringLiteral("HideParent")).isValid())

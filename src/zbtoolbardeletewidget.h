@@ -1,7 +1,7 @@
 #ifndef ZBTOOLBARDELETEWIDGET_H
 #define ZBTOOLBARDELETEWIDGET_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QMatrix>
 #include <QString>

@@ -1,7 +1,8 @@
 #include "zbuniversaltoolnailpanel.h"
 
-#include "common/contentgrid.h"
+#include "toolbarpanel/contentgrid.h"
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/stylesheetpaint.h"
 #include "common/zbpaneltitle.h"
 
@@ -42,6 +43,8 @@ void ZBUniversalToolNailPanel::setIZBApplication(IZBApplication *app)
 
 void ZBUniversalToolNailPanel::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "ZBUniversalToolNailPanel::init"))
+        return;
     m_initMap = map;
     m_initMap.insert(QStringLiteral("imageDir"), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString());
     m_pTitle->init(m_initMap);

@@ -2,6 +2,7 @@
 #include "objanimation/animationrecord.h"
 #include "platform/treeitem.h"
 #include "platform/treemodel.h"
+#include "platform/uniqueid.h"
 
 #include <QDateTime>
 #include <QSet>

@@ -9,7 +9,7 @@
 #include "menuwidgets/menudynamicwidget.h"
 #include "menuwidgets/popupplacement.h"
 #include "menuwidgets/qtmyiconstyle.h"
-#include "objanimation/commoneditproperties.h"
+#include "common/commoneditproperties.h"
 #include "quietmessages.h"
 
 #include <QCursor>
@@ -131,6 +131,8 @@ private Q_SLOTS:
     void cyclingEntry();
     void iconSizeAndPickerWidth_data();
     void iconSizeAndPickerWidth();
+    void pickerClickIsOneCommand_data();
+    void pickerClickIsOneCommand();
 
     void placement_data();
     void placement();
@@ -570,6 +572,51 @@ void TestContextMenu::iconSizeAndPickerWidth()
     QCOMPARE(entry(menu, "ID_ZB_ITEM_LINE_STYLE")->menu()->style()->pixelMetric(QStyle::PM_SmallIconSize), iconSize);
     auto *action = qobject_cast<QWidgetAction *>(entry(menu, "ID_ZB_ITEM_LINE_COLOR")->menu()->actions().value(0));
     QCOMPARE(action->defaultWidget()->width(), 6 * pickerButton);
+}
+
+void TestContextMenu::pickerClickIsOneCommand_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("command");
+
+    QTest::newRow("line colour") << "ID_ZB_ITEM_LINE_COLOR" << QByteArray("varColor") << QVariant(QColor("#eb4849"))
+                                 << "ID_ZB_ITEM_LINE_COLOR;PropertyName:LineColor;PropertyType:QColor;State:#eb4849";
+    QTest::newRow("line width") << "ID_ZB_ITEM_LINE_WIDTH" << QByteArray("varLineWidth") << QVariant(6)
+                                << "ID_ZB_ITEM_LINE_WIDTH;PropertyName:LineWidth;PropertyType:int;State:6";
+}
+
+// A real press and release on another value in a picker's sub-menu: one
+// change, so one undo step on the host.
+void TestContextMenu::pickerClickIsOneCommand()
+{
+    QFETCH(QString, id);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QString, command);
+
+    MenuDynamic *menu = rectangleMenu();
+    QSignalSpy commands(menu, &MenuDynamic::signalClickButton);
+    menu->popup(QPoint(20, 20));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction *holder = entry(menu, id);
+    holder->trigger();
+    QVERIFY(holder->menu()->isVisible());
+    QCOMPARE(commands.count(), 0);
+
+    auto *action = qobject_cast<QWidgetAction *>(holder->menu()->actions().value(0));
+    QToolButton *button = nullptr;
+    for (QToolButton *candidate : action->defaultWidget()->findChildren<QToolButton *>()) {
+        if (candidate->property(property.constData()) == value)
+            button = candidate;
+    }
+    QVERIFY(button && !button->isChecked());
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(commands.count(), 1);
+    QCOMPARE(commands.at(0).at(0).toString(), command);
+    QVERIFY(button->isChecked());
 }
 
 void TestContextMenu::placement_data()

@@ -1,3 +1,4 @@
+#include "common/languagecode.h"
 #include "debuglines.h"
 #include "exampleapplication.h"
 #include "platform/zbtoolbeltfunctions.h"
@@ -329,7 +330,7 @@ void TestHelpPages::manual()
     QWidget host;
     const auto page = makePage(variant, mapFor(variant), &host);
 
-    if (!ZBFrame::isPlainLanguageCode(language))
+    if (!PanelForge::isPlainLanguageCode(language))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused the language code")));
     page->findChild<QToolButton *>(QStringLiteral("helpManual"))->click();
 

@@ -132,6 +132,8 @@ private Q_SLOTS:
     void durationFrame_data();
     void durationFrame();
     void slidingSendsOneCommandPerStep();
+    void clickInAWidgetEntry_data();
+    void clickInAWidgetEntry();
     void realMenuRunsAndIsDeleted();
     void texts();
 
@@ -729,6 +731,73 @@ void TestListItemWidget::slidingSendsOneCommandPerStep()
     durationSlider->setValue(50);
     QCOMPARE(frame->findChild<QLabel *>()->text(), QStringLiteral("5s"));
     QCOMPARE(row->treeItem()->data("duration").toString(), QStringLiteral("5"));
+}
+
+void TestListItemWidget::clickInAWidgetEntry_data()
+{
+    QTest::addColumn<QVariantMap>("record");
+    QTest::addColumn<QString>("entryId");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("commands");
+    const QString duration = "ID_OBJANIMATION_ITEM_DURATION";
+    const QString option = "ID_OBJANIMATION_ITEM_EFFECTOPTION";
+    const QVariantMap colours{{"interactiveType", kOtherColor},
+                              {"effectoption", "#fa8f27"},
+                              {"other_data", QVariantMap{{"State", 2}, {"text", "c"}}}};
+    const QVariantMap widths{{"interactiveType", kOtherColor},
+                             {"effectoption", "3"},
+                             {"other_data", QVariantMap{{"State", 3}, {"text", "w"}}}};
+
+    QTest::newRow("duration value label") << QVariantMap() << duration << "label" << 0;
+    QTest::newRow("duration frame margin") << QVariantMap() << duration << "margin" << 0;
+    QTest::newRow("colour grid margin") << colours << option << "margin" << 0;
+    QTest::newRow("width grid margin") << widths << option << "margin" << 0;
+    QTest::newRow("Return on the duration entry") << QVariantMap() << duration << "Return" << 0;
+    QTest::newRow("another colour") << colours << option << "#eb4849" << 1;
+    QTest::newRow("another width") << widths << option << "6" << 1;
+}
+
+// Clicks inside a sub-menu's widget entry of the open menu: only a click
+// on an option chooses, and a click that chooses nothing sends nothing and
+// leaves the menu open. The entry itself, chosen by keyboard, sends
+// nothing either.
+void TestListItemWidget::clickInAWidgetEntry()
+{
+    QFETCH(QVariantMap, record);
+    QFETCH(QString, entryId);
+    QFETCH(QString, target);
+    QFETCH(int, commands);
+    ZBListItemWidget *row = makeRow(record);
+    std::unique_ptr<QMenu> menu(row->buildMoreMenu(row->m_rowMap));
+    QSignalSpy sent(row, &ZBListItemWidget::signalClickButton);
+    QSignalSpy chosen(row, &ZBListItemWidget::signalActionTriggerd);
+    menu->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+    QAction *holder = entry(menu.get(), entryId);
+    QTest::mouseClick(menu.get(), Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(holder).center());
+    QTRY_VERIFY(holder->menu()->isVisible());
+    QWidget *frame = widgetOfEntry(menu.get(), entryId);
+    QVERIFY(frame);
+
+    if (target == QLatin1String("label"))
+        QTest::mouseClick(frame->findChild<QLabel *>(), Qt::LeftButton);
+    else if (target == QLatin1String("margin"))
+        QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, QPoint(1, frame->height() / 2));
+    else if (target == QLatin1String("Return")) {
+        holder->menu()->setActiveAction(holder->menu()->actions().first());
+        QTest::keyClick(holder->menu(), Qt::Key_Return);
+    } else
+        QTest::mouseClick(buttonWithId(*frame, target), Qt::LeftButton);
+
+    QCOMPARE(sent.count(), commands);
+    QCOMPARE(chosen.count(), 0);
+    // Return closes a menu whatever its entry; a click must not.
+    if (target != QLatin1String("Return")) {
+        QVERIFY(menu->isVisible());
+        QVERIFY(holder->menu()->isVisible());
+    }
+    if (commands > 0)
+        QCOMPARE(row->treeItem()->data("effectoption").toString(), target);
 }
 
 void TestListItemWidget::realMenuRunsAndIsDeleted()

@@ -12,6 +12,7 @@
 #include <QGraphicsPathItem>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -75,6 +76,25 @@ QStringList callNames(const QVector<RecordedCall> &calls)
     return names;
 }
 
+// The area a pen of `width` with round ends covers along `points`; one
+// point is a dot.
+QPainterPath inkAlong(const QVector<QPoint> &points, qreal width)
+{
+    QPainterPath path;
+    if (points.size() == 1) {
+        path.addEllipse(QPointF(points.first()), width / 2, width / 2);
+        return path;
+    }
+    QPainterPath line(points.first());
+    for (const QPoint &point : points)
+        line.lineTo(point);
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    return stroker.createStroke(line);
+}
+
 PlatformCallLog::Call lastCall(const QString &name)
 {
     const QVector<PlatformCallLog::Call> calls = PlatformCallLog::calls();
@@ -107,6 +127,11 @@ private Q_SLOTS:
     void dragByColumnOnly();
     void closeHidesThenKeepsFile();
     void drawAndErase();
+    void secondInitKeepsThePensOnTheShownCanvas();
+    void inkFollowsThePointer_data();
+    void inkFollowsThePointer();
+    void eraserTakesOnlyInkUnderIt_data();
+    void eraserTakesOnlyInkUnderIt();
 
 private:
     std::unique_ptr<ZBNoteWidget> makeNote(IZBApplication *app = nullptr);
@@ -486,6 +511,113 @@ void TestMemo::drawAndErase()
     drawStroke(canvas, {QPoint(60, 400), QPoint(90, 420)});
     QCOMPARE(canvas->strokes().size(), 2);
     QCOMPARE(canvas->strokes().last()->pen().color(), QColor("#333333"));
+}
+
+void TestMemo::secondInitKeepsThePensOnTheShownCanvas()
+{
+    m_app->moduleManager()->setModuleID(QStringLiteral("ID_ITEM_STROKE_SMOOTH"), kSmoothModule);
+    auto note = makeNote();
+    note->show();
+    QVERIFY(QTest::qWaitForWindowExposed(note.get()));
+    note->init(QVariantMap());
+
+    // The blue pen on screen, then a stroke on the canvas on screen.
+    QToolButton *blue = nullptr;
+    for (QToolButton *button : note->findChildren<QToolButton *>()) {
+        if (button->isVisible() && button->property("ID").toString() == QLatin1String("ID_SMOOTHPEN_213faf"))
+            blue = button;
+    }
+    QVERIFY(blue);
+    ZBCanvasMemo *shown = nullptr;
+    for (ZBCanvasMemo *canvas : note->findChildren<ZBCanvasMemo *>()) {
+        if (canvas->isVisible())
+            shown = canvas;
+    }
+    QVERIFY(shown);
+    blue->click();
+    drawStroke(shown, {QPoint(100, 100), QPoint(200, 120)});
+    QCOMPARE(shown->strokes().size(), 1);
+    QCOMPARE(shown->strokes().first()->pen().color(), QColor("#213faf"));
+
+    QCOMPARE(note->findChildren<ZBCanvasMemo *>().size(), 1);
+    QCOMPARE(note->findChildren<ZBToolbarButtonPanel *>().size(), 1);
+}
+
+void TestMemo::inkFollowsThePointer_data()
+{
+    QTest::addColumn<QVector<QPoint>>("points");
+
+    QTest::newRow("stroke") << QVector<QPoint>{QPoint(100, 100), QPoint(200, 150), QPoint(220, 300)};
+    QTest::newRow("tap") << QVector<QPoint>{QPoint(150, 150)};
+}
+
+void TestMemo::inkFollowsThePointer()
+{
+    QFETCH(QVector<QPoint>, points);
+    constexpr int kWidth = 12;
+    m_app->frame()->setParameters(QStringLiteral("frameDrawLineShape"), QString::number(kWidth));
+    auto note = makeNote();
+    note->show();
+    QVERIFY(QTest::qWaitForWindowExposed(note.get()));
+    ZBCanvasMemo *canvas = canvasOf(*note);
+
+    drawStroke(canvas, points);
+
+    QCOMPARE(canvas->strokes().size(), 1);
+    const QPainterPath path = canvas->strokes().first()->path();
+    QCOMPARE(QPointF(path.elementAt(0)), canvas->mapToScene(points.first()));
+    // Ink covers the pointer's way at the pen's width, antialiased edges
+    // aside, and nothing else: no line from the canvas's corner.
+    const QPainterPath inside = inkAlong(points, kWidth - 2);
+    const QPainterPath outside = inkAlong(points, kWidth + 4);
+    const QImage shot = canvas->viewport()->grab().toImage();
+    const QColor pen("#eb4849");
+    int inked = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            const QColor colour = shot.pixelColor(x, y);
+            if (inside.contains(centre)) {
+                QVERIFY2(colour == pen, qPrintable(QStringLiteral("no ink at %1, %2").arg(x).arg(y)));
+                ++inked;
+            } else if (!outside.contains(centre)) {
+                QVERIFY2(colour == Qt::white, qPrintable(QStringLiteral("stray ink at %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(inked > 0);
+}
+
+void TestMemo::eraserTakesOnlyInkUnderIt_data()
+{
+    QTest::addColumn<QPoint>("tap");
+    QTest::addColumn<bool>("removed");
+
+    // The stroke is an L of a 5-pixel pen, the eraser 20 wide.
+    QTest::newRow("inside the bend, 70 px from the ink") << QPoint(170, 330) << false;
+    QTest::newRow("on the ink") << QPoint(100, 250) << true;
+    QTest::newRow("on the corner") << QPoint(100, 400) << true;
+    QTest::newRow("eraser's edge over the ink") << QPoint(111, 250) << true;
+    QTest::newRow("just clear of the ink") << QPoint(114, 250) << false;
+    QTest::newRow("just clear of the open end") << QPoint(414, 400) << false;
+}
+
+void TestMemo::eraserTakesOnlyInkUnderIt()
+{
+    QFETCH(QPoint, tap);
+    QFETCH(bool, removed);
+    m_app->moduleManager()->setModuleID(QStringLiteral("ID_ITEM_DELETE_ITEM"), kEraserModule);
+    auto note = makeNote();
+    note->show();
+    QVERIFY(QTest::qWaitForWindowExposed(note.get()));
+    ZBCanvasMemo *canvas = canvasOf(*note);
+    drawStroke(canvas, {QPoint(100, 100), QPoint(100, 400), QPoint(400, 400)});
+    QCOMPARE(canvas->strokes().size(), 1);
+
+    tool(*note, QStringLiteral("ID_ITEM_DELETE_ITEM"))->click();
+    drawStroke(canvas, {tap});
+
+    QCOMPARE(canvas->strokes().isEmpty(), removed);
 }
 
 QTEST_MAIN(TestMemo)

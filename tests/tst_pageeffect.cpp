@@ -51,6 +51,7 @@ private Q_SLOTS:
     void pickWithoutOpenGLWarnsAndStoresNothing();
     void playerClosedDuringMotion();
     void canvasWithoutWidgetPlaysNothing();
+    void playbackReportsToItsOwnerBySignals();
 
 private:
     std::unique_ptr<SettingDockWidget> makeDock(const QString &mode);
@@ -584,6 +585,36 @@ void TestPageEffect::canvasWithoutWidgetPlaysNothing()
     QCOMPARE(slide(0)->getParameters(QStringLiteral("EffectType")).toString(), QStringLiteral("ID_SLIDE_EFFECT_PHDC"));
     QVERIFY(dock->pixSlide().isNull());
     QVERIFY(!dock->transitionPlayback()->player());
+}
+
+void TestPageEffect::playbackReportsToItsOwnerBySignals()
+{
+    QWidget owner;
+    auto *playback = new SlideTransitionPlayback(&owner);
+    playback->setApplication(m_app.get());
+    playback->setCanvas(m_zbCanvas.get());
+    QSignalSpy ended(playback, &SlideTransitionPlayback::transitionEnded);
+    QSignalSpy warning(playback, &SlideTransitionPlayback::openGLWarningNeeded);
+    m_app->frame()->setFrameMode(QStringLiteral("ID_MODE_TEACHING"));
+    slide(0)->setParameters(QStringLiteral("EffectType"), QStringLiteral("ID_SLIDE_EFFECT_QC"));
+
+    // Without OpenGL a pick asks for the warning and teaching skips its transition.
+    QVERIFY(!playback->pickEffect(QStringLiteral("ID_SLIDE_EFFECT_PHDC")));
+    QCOMPARE(warning.count(), 1);
+    QCOMPARE(playback->beginTeaching(), slide(0));
+    QCOMPARE(ended.count(), 1);
+    // The slide's animations wait for the owner to finish.
+    QVERIFY(!slide(0)->getParameters(QStringLiteral("ID_SLIDE_FOLLOW_OBJANIMATION")).isValid());
+
+    // The player's end reaches the owner the same way.
+    playback->setOpenGL(true);
+    playback->beginTeaching();
+    QVERIFY(playback->player() && playback->player()->isVisible());
+    QVERIFY(ended.wait(2000));
+    QCOMPARE(ended.count(), 2);
+    QCOMPARE(warning.count(), 1);
+    playback->finish();
+    QCOMPARE(slide(0)->getParameters(QStringLiteral("ID_SLIDE_FOLLOW_OBJANIMATION")).toInt(), 1);
 }
 
 QTEST_MAIN(TestPageEffect)

@@ -1,13 +1,19 @@
 #include "menuwidgets/colordynamicwidget.h"
 #include "menuwidgets/linewidthdynamicwidget.h"
 #include "menuwidgets/pickertables.h"
+#include "menuwidgets/zbremainmenu.h"
+#include "menuwidgets/zbsubmenu.h"
+#include "quietmessages.h"
 
 #include <QAction>
 #include <QColor>
 #include <QGridLayout>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWidgetAction>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -54,6 +60,25 @@ void press(QToolButton *button)
     QTest::mouseRelease(button, Qt::LeftButton);
 }
 
+// Counts the presses its children leave to it, as a draggable pop-up does.
+class PressCounter : public QWidget
+{
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *) override { ++presses; }
+};
+
+std::unique_ptr<QMenu> menuOfKind(const QString &kind)
+{
+    if (kind == QLatin1String("sub-menu"))
+        return std::make_unique<ZBSubMenu>();
+    if (kind == QLatin1String("remain menu"))
+        return std::make_unique<ZBRemainMenu>();
+    return std::make_unique<QMenu>();
+}
+
 } // namespace
 
 // The colour and line-width pickers: how they are built, what a press
@@ -63,6 +88,7 @@ class TestPickers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { quietPlatformMessages(); }
     void tables();
     void colorBuild_data();
     void colorBuild();
@@ -74,6 +100,9 @@ private Q_SLOTS:
     void unmatchedValueLetsTheOldChoiceBePickedAgain();
     void widthBuildAndShow();
     void widthPress();
+    void clickInAMenu_data();
+    void clickInAMenu();
+    void embeddedPickerPassesFreeClicksOn();
 };
 
 void TestPickers::tables()
@@ -265,6 +294,101 @@ void TestPickers::widthPress()
     press(buttons.at(0));
     QCOMPARE(triggered.count(), 1);
     QCOMPARE(action.property("ObjStatus"), QVariant(2));
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestPickers::clickInAMenu_data()
+{
+    QTest::addColumn<QString>("menuKind");
+    QTest::addColumn<bool>("colour");
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("commands");
+
+    for (const char *kind : {"menu", "sub-menu", "remain menu"}) {
+        for (const bool colour : {true, false}) {
+            const QByteArray name = QByteArray(kind) + (colour ? ", colour, " : ", width, ");
+            QTest::newRow(name + "another") << kind << colour << "another" << 1;
+            QTest::newRow(name + "the current one") << kind << colour << "current" << 0;
+            QTest::newRow(name + "double click on another") << kind << colour << "double" << 1;
+            // The transparent button stands alone on the last row.
+            if (colour)
+                QTest::newRow(name + "an empty cell") << kind << colour << "empty" << 0;
+        }
+    }
+}
+
+// Carried by a widget action, a picker makes its choice on the press; the
+// release must not reach the menu, which would trigger the entry again.
+void TestPickers::clickInAMenu()
+{
+    QFETCH(QString, menuKind);
+    QFETCH(bool, colour);
+    QFETCH(QString, click);
+    QFETCH(int, commands);
+
+    std::unique_ptr<QMenu> menu = menuOfKind(menuKind);
+    auto *action = new QWidgetAction(menu.get());
+    DynamicPickerBox *picker = nullptr;
+    QToolButton *current = nullptr;
+    QToolButton *other = nullptr;
+    if (colour) {
+        auto *colorPicker = new ColorDynamicWidget(nullptr);
+        colorPicker->init({{"isShape", true}});
+        colorPicker->showObjCurrentStatus(QStringLiteral("#213faf"));
+        current = colorButton(*colorPicker, "#213faf");
+        other = colorButton(*colorPicker, "#eb4849");
+        picker = colorPicker;
+    } else {
+        auto *widthPicker = new LineWidthDynamicWidget(nullptr);
+        widthPicker->init({});
+        widthPicker->showObjCurrentStatus(3);
+        current = gridButtons(*widthPicker).at(1);
+        other = gridButtons(*widthPicker).at(4);
+        picker = widthPicker;
+    }
+    picker->setMenuAction(action);
+    action->setDefaultWidget(picker);
+    menu->addAction(action);
+    QSignalSpy triggered(action, &QAction::triggered);
+    QSignalSpy chosen(menu.get(), &QMenu::triggered);
+    menu->popup(QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+    QCOMPARE(picker->parentWidget(), menu.get());
+
+    if (click == QLatin1String("another")) {
+        QTest::mouseClick(other, Qt::LeftButton);
+    } else if (click == QLatin1String("current")) {
+        QTest::mouseClick(current, Qt::LeftButton);
+    } else if (click == QLatin1String("double")) {
+        QTest::mouseClick(other, Qt::LeftButton);
+        QTest::mouseDClick(other, Qt::LeftButton);
+        QTest::mouseRelease(other, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(3 * 32 + 16, 2 * 32 + 16));
+    }
+
+    QCOMPARE(triggered.count(), commands);
+    QCOMPARE(chosen.count(), commands);
+    // A click that chooses nothing leaves the menu open.
+    if (commands == 0)
+        QVERIFY(menu->isVisible());
+    QVERIFY(current->isChecked() == (commands == 0));
+    QVERIFY(other->isChecked() == (commands == 1));
+}
+
+// Outside a menu a press beside the buttons still reaches the window, so a
+// pop-up around the picker can be dragged by it; a button's press is the
+// choice and goes no further.
+void TestPickers::embeddedPickerPassesFreeClicksOn()
+{
+    PressCounter window;
+    auto *picker = new ColorDynamicWidget(&window);
+    picker->init({{"isShape", true}});
+    QSignalSpy spy(picker, &ColorDynamicWidget::signalSetNewColor);
+    QTest::mouseClick(picker, Qt::LeftButton, Qt::NoModifier, QPoint(3 * 32 + 16, 2 * 32 + 16));
+    QCOMPARE(window.presses, 1);
+    press(colorButton(*picker, "#eb4849"));
+    QCOMPARE(window.presses, 1);
     QCOMPARE(spy.count(), 1);
 }
 

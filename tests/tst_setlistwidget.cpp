@@ -137,6 +137,7 @@ private Q_SLOTS:
     void animationState_data();
     void animationState();
     void hostRebuildsInsideARowCommand();
+    void strayClickInARowMenu();
     void textsInBothLanguages_data();
     void textsInBothLanguages();
 
@@ -732,6 +733,49 @@ void TestSetListWidget::hostRebuildsInsideARowCommand()
     flushDeletes();
     QCOMPARE(describeAnimationModel(*model()), QStringLiteral("slide: b=0 | o8: a=1"));
     QCOMPARE(describeList(), QStringLiteral("b=0 | [o8] a=1"));
+}
+
+// A click on the duration sub-menu's value label chooses nothing: the page
+// sends nothing, reports no selection, and the row's menu stays open.
+void TestSetListWidget::strayClickInARowMenu()
+{
+    makePage({"a o1 click", "b o2 click"});
+    QSignalSpy reports(m_page, &ZBSetListWidget::signalEffcectWindowItemsSelect);
+    QSignalSpy idle(m_page, &ZBSetListWidget::signal_SetStatus_NoAnimationsRun);
+    int reportsBefore = -1;
+    int idleBefore = -1;
+    int reportsAfter = -1;
+    int idleAfter = -1;
+    bool stayedOpen = false;
+    MenuRunner::setRunner([&](QMenu *menu, const QPoint &) {
+        reportsBefore = reports.count();
+        idleBefore = idle.count();
+        menu->popup(QPoint(10, 10));
+        QAction *holder = actionWithId(menu, QStringLiteral("ID_OBJANIMATION_ITEM_DURATION"));
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(holder).center());
+        if (!QTest::qWaitFor([holder] { return holder->menu()->isVisible(); }))
+            return static_cast<QAction *>(nullptr);
+        auto *widgetAction = qobject_cast<QWidgetAction *>(holder->menu()->actions().first());
+        QTest::mouseClick(widgetAction->defaultWidget()->findChild<QLabel *>(), Qt::LeftButton);
+        reportsAfter = reports.count();
+        idleAfter = idle.count();
+        stayedOpen = menu->isVisible() && holder->menu()->isVisible();
+        menu->hide();
+        return static_cast<QAction *>(nullptr);
+    });
+    const QString listBefore = describeList();
+    for (QToolButton *button : row("b")->findChildren<QToolButton *>()) {
+        if (button->property("ID").toString() == QLatin1String("tool_animation"))
+            button->click();
+    }
+    flushDeletes();
+
+    QVERIFY(reportsBefore >= 0);
+    QCOMPARE(reportsAfter, reportsBefore);
+    QCOMPARE(idleAfter, idleBefore);
+    QVERIFY(m_commands.isEmpty());
+    QVERIFY(stayedOpen);
+    QCOMPARE(describeList(), listBefore);
 }
 
 void TestSetListWidget::textsInBothLanguages_data()

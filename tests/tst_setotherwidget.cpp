@@ -9,6 +9,7 @@
 #include "objanimation/zbsetotherwidget.h"
 #include "platform/treeitem.h"
 #include "platform/treemodel.h"
+#include "platform/uniqueid.h"
 #include "testenvironment.h"
 #include "toolbarpanel/zbtoolbarbuttonpanel.h"
 

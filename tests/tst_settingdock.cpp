@@ -3,10 +3,15 @@
 // the host through it, and what it hands on to the animation page.
 #include "animationfixture.h"
 #include "exampleobjectproperties.h"
+#include "exampleslidesettinghost.h"
 #include "objanimation/zbobjanimationwidget.h"
 #include "objanimation/zbsetlistwidget.h"
 #include "objanimation/zbsetobjwidget.h"
+#include "pageeffect/slidetransitionplayback.h"
+#include "pageeffect/zbeffectwidget.h"
 #include "platform/treeitem.h"
+#include "platform/zbcanvas.h"
+#include "quietmessages.h"
 #include "settingdockwidget.h"
 #include "settingdynamicwidget.h"
 
@@ -16,16 +21,40 @@
 #include <QSignalSpy>
 #include <QToolBox>
 #include <QToolButton>
+#include <QFile>
 #include <QTranslator>
 #include <QtTest>
 
 #include <memory>
+#include <unistd.h>
+
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer runtime's own count; its header is not installed with the
+// compiler here.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace {
 
 const QString kPrepare = QStringLiteral("ID_MODE_PREPARE");
 const QString kTeaching = QStringLiteral("ID_MODE_TEACHING");
+const QString kFadeTransition = QStringLiteral("ID_SLIDE_EFFECT_QC");
 const QString kLineColorEffect = QStringLiteral("ID_OBJANIMATION_OTHER_ID_ZB_ITEM_LINE_COLOR");
+
+// What the process holds: its resident size, or under AddressSanitizer
+// (whose quarantine keeps freed blocks resident) the sanitizer's own count.
+qint64 memoryInUse()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * ::sysconf(_SC_PAGESIZE) : -1;
+#endif
+}
 
 QStringList tabTexts(QToolBox *box)
 {
@@ -41,6 +70,7 @@ class TestSettingDock : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -59,6 +89,7 @@ private Q_SLOTS:
     void everyPageChangeStopsAnimations();
     void staticNamesTheLastLiveDock();
     void pagesGoWithTheDock();
+    void docksLeaveNothingBehind();
     void textsInBothLanguages_data();
     void textsInBothLanguages();
 
@@ -74,6 +105,11 @@ private:
     // The commands as the host receives them from the dock.
     QStringList m_commands;
 };
+
+void TestSettingDock::initTestCase()
+{
+    quietPlatformMessages();
+}
 
 void TestSettingDock::init()
 {
@@ -401,6 +437,48 @@ void TestSettingDock::pagesGoWithTheDock()
     m_dock.reset();
     QVERIFY(!transition);
     QVERIFY(!animation);
+}
+
+void TestSettingDock::docksLeaveNothingBehind()
+{
+    // As a host makes its dock, beside its canvas in its window; every dock
+    // plays a transition: a pick in preparation mode, the entering one when
+    // teaching mode begins.
+    QWidget window;
+    auto *view = new QWidget(&window);
+    view->resize(160, 120);
+    auto *canvas = new ZBCanvas(&window);
+    canvas->setWidget(view);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_host->slide(0)->setParameters(QStringLiteral("EffectType"), kFadeTransition);
+    const QVariantMap map = ExampleSlideSettingHost::initMap(m_host->app());
+    const auto round = [&](int i) {
+        const bool teaching = i % 2;
+        m_host->app()->frame()->setFrameMode(teaching ? kTeaching : kPrepare);
+        auto *dock = new SettingDockWidget;
+        dock->setParent(&window);
+        {
+            ExampleSlideSettingHost host(m_host->app(), dock);
+            host.setUp(canvas, map);
+            if (!teaching)
+                host.dockButton(kFadeTransition)->click();
+        }
+        QCoreApplication::processEvents();
+        const bool played = dock->transitionPlayback()->player();
+        delete dock;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return played;
+    };
+    qint64 atRound20 = 0;
+    for (int i = 1; i <= 200; ++i) {
+        QVERIFY2(round(i), qPrintable(QStringLiteral("round %1 played no transition").arg(i)));
+        QVERIFY2(view->findChildren<QWidget *>().isEmpty(), qPrintable(QStringLiteral("round %1 left a player").arg(i)));
+        if (i == 20)
+            atRound20 = memoryInUse();
+    }
+    const qint64 growth = memoryInUse() - atRound20;
+    QVERIFY2(growth < 2 * 1024 * 1024, qPrintable(QStringLiteral("grew by %1 bytes from round 20 to 200").arg(growth)));
 }
 
 void TestSettingDock::textsInBothLanguages_data()

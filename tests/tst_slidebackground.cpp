@@ -418,6 +418,7 @@ void TestSlideBackground::narrowPageKeepsOneNotebookColumn()
 void TestSlideBackground::withoutSlideOrPresentationNothingHappens()
 {
     makeDock(QVariantMap(), false);
+    QCOMPARE(page()->dock(), m_dock.get());
     int dialogs = 0;
     page()->setColorDialogRunner([&dialogs](QColorDialog &) { return ++dialogs, int(QDialog::Accepted); });
     page()->setFileChooser([&dialogs](QWidget *, const QString &, const QString &) { return ++dialogs, QStringLiteral("/tmp/a.png"); });

@@ -518,6 +518,7 @@ void TestSubjectTools::missingHostPartsDoNothing()
     QVERIFY(m_app->callLog()->entries().isEmpty());
 
     auto alone = std::make_unique<SubjectView>();
+    QTest::ignoreMessage(QtWarningMsg, "ZBSubjectView::init without an application interface");
     alone->init(QVariantMap());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no module manager")));
     alone->executionAction(QStringLiteral("ID_LETTER_PIN_YIN"));

@@ -250,6 +250,7 @@ void TestThumbnailStrip::bindAgainAppends()
 void TestThumbnailStrip::unboundCallsAreHarmless()
 {
     ZBThumbnailListWidget strip;
+    QTest::ignoreMessage(QtWarningMsg, "ZBThumbnailListWidget::init without an application interface");
     strip.init(QVariantMap());
     strip.bindPresentation(nullptr, nullptr);
     strip.setListItemSelected(nullptr);

@@ -1,7 +1,7 @@
 #ifndef DEACTIVATEHIDE_H
 #define DEACTIVATEHIDE_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QWidget>
 

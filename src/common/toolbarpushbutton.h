@@ -1,7 +1,7 @@
 #ifndef TOOLBARPUSHBUTTON_H
 #define TOOLBARPUSHBUTTON_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPushButton>
 #include <QString>

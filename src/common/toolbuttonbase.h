@@ -1,7 +1,7 @@
 #ifndef TOOLBUTTONBASE_H
 #define TOOLBUTTONBASE_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QString>
 #include <QToolButton>

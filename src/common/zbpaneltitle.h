@@ -1,7 +1,7 @@
 #ifndef ZBPANELTITLE_H
 #define ZBPANELTITLE_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
 #include <QString>

@@ -1,7 +1,7 @@
 #ifndef ZBPANELWITHNAIL_H
 #define ZBPANELWITHNAIL_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QString>
 #include <QWidget>

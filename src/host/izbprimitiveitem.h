@@ -1,7 +1,7 @@
 #ifndef IZBPRIMITIVEITEM_H
 #define IZBPRIMITIVEITEM_H
 
-#include "host/zbeditproperty.h"
+#include <PanelForge/host/zbeditproperty.h>
 
 #include <QMetaType>
 #include <QString>

@@ -2,6 +2,7 @@
 #define IZBSLIDE_H
 
 #include <QMetaType>
+#include <QPixmap>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -23,5 +24,7 @@ public:
 };
 
 Q_DECLARE_METATYPE(IZBSlide *)
+// The type of "Thumbnail", for value<QPixmap *>().
+Q_DECLARE_METATYPE(QPixmap *)
 
 #endif

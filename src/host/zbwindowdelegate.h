@@ -1,7 +1,7 @@
 #ifndef ZBWINDOWDELEGATE_H
 #define ZBWINDOWDELEGATE_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QObject>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "localresourcewidget/zblocalimageresourcepanel.h"
 
+#include "common/initguard.h"
 #include "common/stylesheetpaint.h"
 #include "common/zbpaneltitle.h"
 #include "host/izbapplication.h"
@@ -23,6 +24,8 @@ void ZBLocalImageResourcePanel::setIZBApplication(IZBApplication *app)
 
 void ZBLocalImageResourcePanel::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "ZBLocalImageResourcePanel::init"))
+        return;
     m_map = map;
     IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
     m_map.insert(QStringLiteral("imageDir"), frame ? frame->getParameters(QStringLiteral("imageDir")).toString() : QString());

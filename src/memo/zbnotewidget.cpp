@@ -2,6 +2,7 @@
 
 #include "common/checkedpicture.h"
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "host/izbapplication.h"
 #include "host/izbdispatcher.h"
 #include "host/izbmodulemanager.h"
@@ -68,6 +69,12 @@ void ZBNoteWidget::initBrush()
 void ZBNoteWidget::init(const QVariantMap &map)
 {
     Q_UNUSED(map)
+    if (!PanelForge::canInit(m_pIApp, "ZBNoteWidget::init"))
+        return;
+    // The note has one canvas and one tool column: a second set would take
+    // the pens while the first stayed on screen.
+    if (m_CanvasMemo)
+        return;
     m_nColumnWidth = columnWidth(frameParameter(QStringLiteral("frameButtonFont")));
 
     m_CanvasMemo = new ZBCanvasMemo(this);

@@ -1,7 +1,7 @@
 #ifndef ZBNOTEWIDGET_H
 #define ZBNOTEWIDGET_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QJsonObject>
 #include <QPoint>
@@ -26,7 +26,7 @@ public:
 
     // Must come before init; sets up the note's starting pen at once.
     void setIZBApplication(IZBApplication *app);
-    // Builds the canvas and the tool column; the map is not read.
+    // Builds the canvas and the tool column once; the map is not read.
     void init(const QVariantMap &map);
     void retranslateUi();
 

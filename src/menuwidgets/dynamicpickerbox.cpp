@@ -1,5 +1,7 @@
 #include "menuwidgets/dynamicpickerbox.h"
 
+#include "common/menuclickguard.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QToolButton>
@@ -7,6 +9,9 @@
 DynamicPickerBox::DynamicPickerBox(QWidget *parent)
     : QGroupBox(parent)
 {
+    // In a menu the choice is made on the press; the release and clicks
+    // beside the buttons must not trigger the menu's entry again.
+    new MenuClickGuard(this);
 }
 
 void DynamicPickerBox::setMenuAction(QAction *action)
@@ -51,7 +56,9 @@ void DynamicPickerBox::markMatching(const std::function<bool(const QToolButton *
 
 bool DynamicPickerBox::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::MouseButtonPress)
+    // The second press of a double click arrives as a double click; left
+    // to the button it would unmark the choice.
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return QGroupBox::eventFilter(watched, event);
     auto *pressed = qobject_cast<QToolButton *>(watched);
     if (!pressed || !buttons().contains(pressed))

@@ -14,7 +14,8 @@ class QToolButton;
 // The grid of square choice buttons shared by the colour and line-width
 // pickers. A press on a button makes the choice: without a menu action it
 // is reported by the picker's signal, with one it is written into the
-// action's "ObjStatus" and the action is triggered.
+// action's "ObjStatus" and the action is triggered. In a menu the picker
+// keeps its clicks: a click is one choice, and one beside the buttons none.
 class DynamicPickerBox : public QGroupBox
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "menuwidgets/menudynamicwidget.h"
 
 #include "common/checkedpicture.h"
+#include "common/initguard.h"
 #include "common/propertycommand.h"
 #include "host/hostmetatypes.h"
 #include "host/izbframe.h"
@@ -11,7 +12,7 @@
 #include "menuwidgets/qtmyiconstyle.h"
 #include "menuwidgets/settinglink.h"
 #include "menuwidgets/zbsubmenu.h"
-#include "objanimation/commoneditproperties.h"
+#include "common/commoneditproperties.h"
 #include "panelforgelog.h"
 
 #include <QActionGroup>
@@ -89,15 +90,20 @@ MenuDynamic::~MenuDynamic()
 void MenuDynamic::setIZBFrame(IZBFrame *frame)
 {
     m_pFrame = frame;
-    qCDebug(lcPanelForge) << "m_pIApp AppName:" << m_pFrame->getParameters(QStringLiteral("AppName")).toString();
+    if (m_pFrame)
+        qCDebug(lcPanelForge) << "m_pIApp AppName:" << m_pFrame->getParameters(QStringLiteral("AppName")).toString();
 }
 
 void MenuDynamic::init(const QVariantMap &map)
 {
     qCDebug(lcPanelForge) << "MenuDynamic::init start.";
-    m_mapInit = map;
-    if (!m_pFrame)
+    if (!PanelForge::canInit(m_pFrame, "MenuDynamic::init"))
         return;
+    // The icon size is valid from the first init on; a second one would
+    // give the menu one more style.
+    if (m_setIconSize.isValid())
+        return;
+    m_mapInit = map;
     const QString imageDir = m_pFrame->getParameters(QStringLiteral("imageDir")).toString();
     m_mapInit.insert(QStringLiteral("imageDir"), imageDir);
     m_strIconDir = QStringLiteral("%1%2/").arg(imageDir, QStringLiteral("64_64"));

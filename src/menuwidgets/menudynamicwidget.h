@@ -1,9 +1,9 @@
 #ifndef MENUDYNAMICWIDGET_H
 #define MENUDYNAMICWIDGET_H
 
-#include "host/zbeditproperty.h"
-#include "menuwidgets/zbremainmenu.h"
-#include "panelforge_export.h"
+#include <PanelForge/host/zbeditproperty.h>
+#include <PanelForge/menuwidgets/zbremainmenu.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QPointer>
 #include <QSize>
@@ -52,9 +52,10 @@ public:
     explicit MenuDynamic(QWidget *parent = nullptr);
     ~MenuDynamic() override;
 
-    // Not owned; must not be null, it is read at once.
+    // Not owned; init needs it.
     void setIZBFrame(IZBFrame *frame);
-    // Reads the icon folder, the icon size and the font from the frame.
+    // Reads the icon folder, the icon size and the font from the frame,
+    // once; without a frame it warns and reads nothing.
     void init(const QVariantMap &map);
     // Stores the selection and builds the entries from it.
     void setObjItems(QVector<IZBPrimitiveItem *> items);

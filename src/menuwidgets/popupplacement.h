@@ -1,8 +1,6 @@
 #ifndef POPUPPLACEMENT_H
 #define POPUPPLACEMENT_H
 
-#include "panelforge_export.h"
-
 #include <QPoint>
 #include <QSizeF>
 #include <QVariantMap>
@@ -16,7 +14,7 @@ namespace PanelForge {
 // top when it fits with that margin, else it is lifted to end 2 above the
 // bottom. Only the screen's size counts, not its origin; the result is
 // truncated toward zero.
-PANELFORGE_EXPORT QPoint placeBesideRow(const QSizeF &size, const QVariantMap &anchor, const QSizeF &screen);
+QPoint placeBesideRow(const QSizeF &size, const QVariantMap &anchor, const QSizeF &screen);
 
 }
 

@@ -1,7 +1,7 @@
 #ifndef QTMYICONSTYLE_H
 #define QTMYICONSTYLE_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QProxyStyle>
 

@@ -149,6 +149,8 @@ void SettingLink::buildStyles()
 
 void SettingLink::init(const QVariantMap &map)
 {
+    if (m_pTitleLabel)
+        return;
     m_mapInit = map;
     initButtonInfo();
     readSettings();

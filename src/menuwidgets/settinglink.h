@@ -1,7 +1,7 @@
 #ifndef SETTINGLINK_H
 #define SETTINGLINK_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
 #include <QSize>
@@ -46,7 +46,7 @@ public:
     // Not owned; either may stay null.
     void setIZBApplication(IZBApplication *app);
     void setIZBFrame(IZBFrame *frame);
-    // Builds the dialog; "imageDir" of `map` is the icon folder.
+    // Builds the dialog once; "imageDir" of `map` is the icon folder.
     void init(const QVariantMap &map);
     // Fills the identifier table and its translations.
     virtual void initButtonInfo();

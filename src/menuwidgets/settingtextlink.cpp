@@ -35,6 +35,8 @@ QPoint SettingTextLink::openingPosition(const QSize &desktop)
 
 void SettingTextLink::init(const QVariantMap &map)
 {
+    if (m_pTextEdit)
+        return;
     setFixedSize(kPopupSize);
     // White, rounded, 5 pixels inside the translucent window, with a shadow.
     QFrame *inner = PanelForge::addShadowCard(this);

@@ -1,7 +1,7 @@
 #ifndef SETTINGTEXTLINK_H
 #define SETTINGTEXTLINK_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
 #include <QSize>
@@ -28,7 +28,7 @@ class PANELFORGE_EXPORT SettingTextLink : public QWidget
 public:
     explicit SettingTextLink(QWidget *parent = nullptr);
 
-    // Builds the window; "imageDir" of `map` is the picture folder.
+    // Builds the window once; "imageDir" of `map` is the picture folder.
     void init(const QVariantMap &map);
     // Shown as plain text, never as markup.
     void setTextValue(QString text);

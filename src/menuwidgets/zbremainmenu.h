@@ -1,7 +1,7 @@
 #ifndef ZBREMAINMENU_H
 #define ZBREMAINMENU_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QMenu>
 

@@ -1,7 +1,7 @@
 #ifndef ZBSUBMENU_H
 #define ZBSUBMENU_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QMenu>
 

@@ -3,23 +3,15 @@
 #include "common/propertycommand.h"
 #include "platform/treeitem.h"
 #include "platform/treemodel.h"
-
-#include <QDateTime>
+#include "platform/uniqueid.h"
 
 namespace {
-
-qint32 s_idCounter = 1;
 
 const QString kAddItem = QStringLiteral("ID_OBJANIMATION_ITEM_ADDITEM");
 const QString kPlayNumber = QStringLiteral("playnumber");
 const QString kActionIndex = QStringLiteral("actionIndex");
 const QString kEffectOption = QStringLiteral("effectoption");
 
-}
-
-QString makeUniqueId()
-{
-    return QString::number(QDateTime::currentMSecsSinceEpoch() + qint64(++s_idCounter));
 }
 
 namespace AnimationRecord {

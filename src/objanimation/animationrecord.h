@@ -9,12 +9,6 @@
 class TreeItem;
 class TreeModel;
 
-// A new animation identity: the decimal text of the current milliseconds
-// since the epoch plus a process-wide counter that grows by one before each
-// use (the first call of a run adds 2). Distinct within a run as long as
-// the clock does not go back. GUI thread only.
-QString makeUniqueId();
-
 // An animation record: the keyed data of one object animation, held as a
 // TreeItem of the slide's animation model. These helpers write records the
 // way every page of the panel does and shape the commands that report them.

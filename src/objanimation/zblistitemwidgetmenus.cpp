@@ -3,6 +3,7 @@
 #include "objanimation/zblistitemwidget.h"
 
 #include "common/checkedpicture.h"
+#include "common/menuclickguard.h"
 #include "common/menurunner.h"
 #include "common/toolbuttonicons.h"
 #include "menuwidgets/pickertables.h"
@@ -66,8 +67,11 @@ QMenu *addSubMenu(QMenu *menu, const QString &id)
     return subMenu;
 }
 
+// The entry is no choice of its own: only the widget's controls choose, so
+// a click beside them must not reach the menu and trigger the entry.
 void addWidgetEntry(QMenu *subMenu, QWidget *widget)
 {
+    new MenuClickGuard(widget);
     auto *action = new QWidgetAction(subMenu);
     action->setDefaultWidget(widget);
     subMenu->addAction(action);
@@ -270,6 +274,10 @@ void ZBListItemWidget::slotActionTriggerd(QAction *actionFrom)
         return;
     const QString id = actionFrom->property("ID").toString();
     qCDebug(lcPanelForge) << "ZBListItemWidget::slotActionTriggerd:strID:" << id << "strName:" << actionFrom->text();
+    // A widget entry (the duration frame, an option grid) has no "ID": its
+    // controls report their own changes, and the entry itself chooses nothing.
+    if (id.isEmpty())
+        return;
     if (id == kTriggerEntry) {
         const QString chosen = actionFrom->property("activeItem").toString();
         const QString current = property("activeItem").toString();

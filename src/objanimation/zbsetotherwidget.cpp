@@ -11,7 +11,7 @@
 #include "menuwidgets/pickertables.h"
 #include "objanimation/animationrecord.h"
 #include "objanimation/effectpageparts.h"
-#include "objanimation/commoneditproperties.h"
+#include "common/commoneditproperties.h"
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
 #include "platform/treemodel.h"

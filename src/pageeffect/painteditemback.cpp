@@ -1,13 +1,11 @@
 #include "pageeffect/painteditemback.h"
 
 #include "pageeffect/pagepicture.h"
-#include "settingdockwidget.h"
 
 PaintedItemBack::PaintedItemBack(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
-    if (SettingDockWidget *dock = SettingDockWidget::m_setDockWidget)
-        m_image = dock->pixPreSlide().toImage();
+    m_image = PanelForge::pagePicture(PanelForge::PageSide::Back);
     update();
 }
 

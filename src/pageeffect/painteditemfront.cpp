@@ -1,13 +1,11 @@
 #include "pageeffect/painteditemfront.h"
 
 #include "pageeffect/pagepicture.h"
-#include "settingdockwidget.h"
 
 PaintedItemFront::PaintedItemFront(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
-    if (SettingDockWidget *dock = SettingDockWidget::m_setDockWidget)
-        m_image = dock->pixSlide().toImage();
+    m_image = PanelForge::pagePicture(PanelForge::PageSide::Front);
     update();
 }
 

@@ -8,7 +8,6 @@
 #include "pageeffect/zbeffectwidget.h"
 #include "panelforgelog.h"
 #include "platform/zbcanvas.h"
-#include "settingdockwidget.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -30,10 +29,19 @@ QString effectType(IZBSlide *slide)
 
 }
 
-SlideTransitionPlayback::SlideTransitionPlayback(SettingDockWidget *dock)
-    : QObject(dock)
-    , m_dock(dock)
+SlideTransitionPlayback::SlideTransitionPlayback(QWidget *owner)
+    : QObject(owner)
+    , m_owner(owner)
 {
+}
+
+SlideTransitionPlayback::~SlideTransitionPlayback()
+{
+    // Deferred: the dock may go from inside the player's own finish signal.
+    if (m_zbeffectwidget) {
+        m_zbeffectwidget->hide();
+        m_zbeffectwidget->deleteLater();
+    }
 }
 
 bool SlideTransitionPlayback::isNoEffect(const QString &id)
@@ -67,7 +75,7 @@ void SlideTransitionPlayback::play(const QString &id, QWidget *widget, const QRe
 {
     if (!m_zbeffectwidget) {
         m_zbeffectwidget = new ZBEffectWidget(widget);
-        connect(m_zbeffectwidget.data(), &ZBEffectWidget::signalEffectWidgetFinish, m_dock, &SettingDockWidget::slotEffectWidgetFinish);
+        connect(m_zbeffectwidget.data(), &ZBEffectWidget::signalEffectWidgetFinish, this, &SlideTransitionPlayback::transitionEnded);
     }
     m_zbeffectwidget->setSendFinish(sendFinish);
     m_zbeffectwidget->initWindows(id, rect);
@@ -107,7 +115,7 @@ void SlideTransitionPlayback::activateSlide(IZBCanvas *canvas, IZBSlide *slide, 
     // Without OpenGL no picture of the left slide was taken; the following
     // animations must start all the same.
     if (!bOpengl) {
-        m_dock->slotEffectWidgetFinish();
+        emit transitionEnded();
         return;
     }
     if (m_pixPreSlide.isNull())
@@ -116,7 +124,7 @@ void SlideTransitionPlayback::activateSlide(IZBCanvas *canvas, IZBSlide *slide, 
     m_strPreSlideEffect = effectType(slide);
     if (m_strPreSlideEffect.isEmpty() || isNoEffect(m_strPreSlideEffect)) {
         m_pixPreSlide = QPixmap();
-        m_dock->slotEffectWidgetFinish();
+        emit transitionEnded();
         return;
     }
     qCDebug(lcPanelForge) << "6.m_strPreSlideEffect ID end" << m_strPreSlideEffect;
@@ -138,7 +146,7 @@ IZBSlide *SlideTransitionPlayback::beginTeaching()
     slide->setParameters(QStringLiteral("SetStatus_beforePlayAnimations"), 1);
     const QString id = effectType(slide);
     if (!bOpengl || id.isEmpty() || isNoEffect(id)) {
-        m_dock->slotEffectWidgetFinish();
+        emit transitionEnded();
         return slide;
     }
     hidePlayer();
@@ -157,7 +165,7 @@ bool SlideTransitionPlayback::pickEffect(const QString &strID)
     m_pixSlide = QPixmap();
     m_pixPreSlide = QPixmap();
     if (!bOpengl) {
-        m_dock->showMessageForOpengl();
+        emit openGLWarningNeeded();
         return false;
     }
     hidePlayer();
@@ -190,6 +198,6 @@ void SlideTransitionPlayback::finish()
 
 void SlideTransitionPlayback::showMessageForOpengl()
 {
-    PanelForge::showCancelWarning(m_dock->window(), QObject::tr("ID_ZB_FILE_OPEN"), QObject::tr("ID_MATH_3D_OpenglVersion"),
+    PanelForge::showCancelWarning(m_owner->window(), QObject::tr("ID_ZB_FILE_OPEN"), QObject::tr("ID_MATH_3D_OpenglVersion"),
                                   QObject::tr("ID_ZB_ITEM_CANCEL"), m_warningRunner);
 }

@@ -13,7 +13,7 @@ class IZBApplication;
 class IZBCanvas;
 class IZBSlide;
 class QMessageBox;
-class SettingDockWidget;
+class QWidget;
 class ZBCanvas;
 class ZBEffectWidget;
 
@@ -21,7 +21,7 @@ class ZBEffectWidget;
 // and of the slide being entered, the page-turn value, the OpenGL flag and
 // the player that sets the pictures in motion over the canvas. When a
 // teaching-mode transition ends, or is skipped, the active slide's
-// following animations are released.
+// following animations are released. It reports to its owner by signals.
 class SlideTransitionPlayback : public QObject
 {
     Q_OBJECT
@@ -29,8 +29,12 @@ public:
     // Runs the OpenGL warning like QDialog::exec and returns its result.
     using WarningRunner = std::function<int(QMessageBox &box)>;
 
-    // The player's end is reported to `dock`'s slotEffectWidgetFinish.
-    explicit SlideTransitionPlayback(SettingDockWidget *dock);
+    // `owner` is the widget it works for (the setting dock): its parent,
+    // and the one whose window the OpenGL warning belongs to.
+    explicit SlideTransitionPlayback(QWidget *owner);
+    // The player lives over the canvas but serves this dock only: it goes
+    // with the dock, or every dock a host makes would leave one behind.
+    ~SlideTransitionPlayback() override;
 
     void setApplication(IZBApplication *app) { m_pIApp = app; }
     void setCanvas(ZBCanvas *canvas) { m_pZBCanvas = canvas; }
@@ -69,12 +73,18 @@ public:
     // Whether `id` names no transition.
     static bool isNoEffect(const QString &id);
 
+Q_SIGNALS:
+    // A transition ended, or was skipped: the owner finishes it with finish().
+    void transitionEnded();
+    // A transition was picked without OpenGL: the owner shows showMessageForOpengl().
+    void openGLWarningNeeded();
+
 private:
     void hidePlayer();
     QWidget *activeCanvasWidget() const;
     void play(const QString &id, QWidget *widget, const QRect &rect, bool sendFinish);
 
-    SettingDockWidget *m_dock;
+    QWidget *m_owner;
     IZBApplication *m_pIApp = nullptr;
     ZBCanvas *m_pZBCanvas = nullptr;
     QPixmap m_pixSlide;

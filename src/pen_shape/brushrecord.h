@@ -1,7 +1,7 @@
 #ifndef BRUSHRECORD_H
 #define BRUSHRECORD_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QJsonObject>
 #include <QJsonValue>

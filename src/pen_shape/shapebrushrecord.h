@@ -1,7 +1,7 @@
 #ifndef SHAPEBRUSHRECORD_H
 #define SHAPEBRUSHRECORD_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QJsonObject>
 #include <QString>

@@ -1,7 +1,8 @@
 #include "pen_shape/zbiamgecutpanel.h"
 
-#include "common/contentgrid.h"
+#include "toolbarpanel/contentgrid.h"
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/stylesheetpaint.h"
 #include "common/zbpaneltitle.h"
 
@@ -30,6 +31,8 @@ void ZBIamgeCutPanel::setIZBApplication(IZBApplication *app)
 
 void ZBIamgeCutPanel::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "ZBIamgeCutPanel::init"))
+        return;
     m_mapInit = map;
     m_mapInit.insert(QStringLiteral("imageDir"), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString());
     m_pTitle->init(m_mapInit);

@@ -1,8 +1,8 @@
 #ifndef ZBIAMGECUTPANEL_H
 #define ZBIAMGECUTPANEL_H
 
-#include "common/zbpanelwithnail.h"
-#include "panelforge_export.h"
+#include <PanelForge/common/zbpanelwithnail.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QString>
 #include <QVariantMap>

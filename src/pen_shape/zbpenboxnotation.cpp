@@ -1,6 +1,7 @@
 #include "pen_shape/zbpenboxnotation.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/shadowcard.h"
 #include "host/izbapplication.h"
 #include "host/izbcommandtarget.h"
@@ -68,6 +69,11 @@ QVariant ZBPenBoxNotation::frameParameter(const QString &key) const
 
 void ZBPenBoxNotation::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "ZBPenBoxNotation::init"))
+        return;
+    // The layout made at the end of the first init holds the whole box.
+    if (m_pMainLayout)
+        return;
     m_params = map;
     m_bShape = map.value(QStringLiteral("isShape"), false).toBool();
     m_nFontHeight = frameParameter(QStringLiteral("frameFontHeight")).toInt();

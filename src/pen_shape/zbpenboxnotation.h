@@ -1,7 +1,7 @@
 #ifndef ZBPENBOXNOTATION_H
 #define ZBPENBOXNOTATION_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QJsonObject>
 #include <QSize>

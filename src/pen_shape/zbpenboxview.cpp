@@ -2,6 +2,7 @@
 
 #include "common/checkedpicture.h"
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/shadowcard.h"
 #include "host/izbapplication.h"
 #include "panelforgelog.h"
@@ -93,6 +94,8 @@ QVariant ZBPenBoxView::frameParameter(const QString &key) const
 
 void ZBPenBoxView::init(const QVariantMap &params)
 {
+    if (!PanelForge::canInit(m_pIApp, "ZBPenBoxView::init"))
+        return;
     m_params = params;
     m_listTexture = m_params.value(QStringLiteral("TextureList")).toList();
     m_listStamp = m_params.value(QStringLiteral("StampList")).toList();

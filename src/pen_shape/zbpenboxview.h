@@ -1,7 +1,7 @@
 #ifndef ZBPENBOXVIEW_H
 #define ZBPENBOXVIEW_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QJsonObject>
 #include <QString>

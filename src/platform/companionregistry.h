@@ -1,7 +1,7 @@
 #ifndef COMPANIONREGISTRY_H
 #define COMPANIONREGISTRY_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QString>
 

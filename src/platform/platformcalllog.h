@@ -1,8 +1,6 @@
 #ifndef PLATFORMCALLLOG_H
 #define PLATFORMCALLLOG_H
 
-#include "panelforge_export.h"
-
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -11,7 +9,7 @@
 // The sibling-library layer on this system notes every call made into it,
 // in order, so the calling widgets can be checked against the sequence they
 // promise. Only the most recent calls are kept.
-class PANELFORGE_EXPORT PlatformCallLog
+class PlatformCallLog
 {
 public:
     struct Call

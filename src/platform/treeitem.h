@@ -1,7 +1,7 @@
 #ifndef TREEITEM_H
 #define TREEITEM_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QObject>
 #include <QString>

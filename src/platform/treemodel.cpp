@@ -1,8 +1,8 @@
 #include "platform/treemodel.h"
 
-#include "objanimation/animationrecord.h"
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
+#include "platform/uniqueid.h"
 
 #include <algorithm>
 

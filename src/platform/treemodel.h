@@ -1,7 +1,7 @@
 #ifndef TREEMODEL_H
 #define TREEMODEL_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QAbstractItemModel>
 #include <QHash>

@@ -1,8 +1,8 @@
 #ifndef ZBCANVAS_H
 #define ZBCANVAS_H
 
-#include "host/izbcanvas.h"
-#include "panelforge_export.h"
+#include <PanelForge/host/izbcanvas.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QObject>
 #include <QPointer>

@@ -2,7 +2,7 @@
 #define ZBCANVASDISPATCHER_H
 
 #include "host/izbdispatcher.h"
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 // The module dispatcher of a memo canvas: it keeps which module and item
 // the pointer works with, and the parameters of the last switch.

@@ -6,12 +6,31 @@
 #include "platform/zbpresentationmemo.h"
 
 #include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QLineF>
 #include <QMouseEvent>
+#include <QPainterPath>
 
 namespace {
 const QString kEraserItem = QStringLiteral("ID_ITEM_DELETE_ITEM");
 const QString kSmoothPenItem = QStringLiteral("ID_ITEM_STROKE_SMOOTH");
 constexpr int kDefaultEraserWidth = 20;
+// The stroker draws nothing for a line of no length; one this short draws
+// as the pen's round cap, a dot of the pen's width.
+constexpr qreal kDotLength = 0.001;
+
+// A stroke that is still the dot of its pen-down point.
+bool isDot(const QPainterPath &path)
+{
+    return path.elementCount() == 2 && QLineF(path.elementAt(0), path.elementAt(1)).length() <= kDotLength;
+}
+
+// The ink of `stroke` in its own coordinates: the area its pen covers, not
+// the area its path encloses.
+QPainterPath inkOf(const QGraphicsPathItem *stroke)
+{
+    return QPainterPathStroker(stroke->pen()).createStroke(stroke->path());
+}
 }
 
 ZBCanvasMemo::ZBCanvasMemo(QWidget *parent)
@@ -71,15 +90,22 @@ bool ZBCanvasMemo::erasing() const
 void ZBCanvasMemo::beginStroke(const QPointF &at)
 {
     QPainterPath path(at);
-    // A tap leaves a dot: the round caps of a line of no length.
-    path.lineTo(at);
-    m_stroke = scene()->addPath(path, m_moduleData->pen());
+    path.lineTo(at + QPointF(kDotLength, 0));
+    // Not addPath: the item drops a path it finds empty, and the stroke's
+    // first line would then start at the scene's origin.
+    m_stroke = new QGraphicsPathItem;
+    m_stroke->setPen(m_moduleData->pen());
+    m_stroke->setPath(path);
+    scene()->addItem(m_stroke);
 }
 
 void ZBCanvasMemo::extendStroke(const QPointF &at)
 {
     QPainterPath path = m_stroke->path();
-    path.lineTo(at);
+    if (!isDot(path))
+        path.lineTo(at);
+    else if (QPointF(path.elementAt(0)) != at)
+        path.setElementPositionAt(1, at.x(), at.y());
     m_stroke->setPath(path);
 }
 
@@ -90,7 +116,7 @@ void ZBCanvasMemo::eraseAt(const QPointF &at)
     QPainterPath eraser;
     eraser.addEllipse(at, radius, radius);
     for (QGraphicsPathItem *stroke : strokes()) {
-        if (!stroke->collidesWithPath(eraser, Qt::IntersectsItemShape))
+        if (!inkOf(stroke).intersects(stroke->mapFromScene(eraser)))
             continue;
         if (stroke == m_stroke)
             m_stroke = nullptr;

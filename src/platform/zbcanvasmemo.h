@@ -1,7 +1,7 @@
 #ifndef ZBCANVASMEMO_H
 #define ZBCANVASMEMO_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 #include "platform/zbcanvasdispatcher.h"
 #include "platform/zbpresentationmemo.h"
 

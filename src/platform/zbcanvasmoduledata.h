@@ -1,7 +1,7 @@
 #ifndef ZBCANVASMODULEDATA_H
 #define ZBCANVASMODULEDATA_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QJsonObject>
 #include <QObject>

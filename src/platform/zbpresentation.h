@@ -1,8 +1,8 @@
 #ifndef ZBPRESENTATION_H
 #define ZBPRESENTATION_H
 
-#include "host/izbpresentation.h"
-#include "panelforge_export.h"
+#include <PanelForge/host/izbpresentation.h>
+#include <PanelForge/panelforge_export.h>
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #ifndef ZBPRESENTATIONMEMO_H
 #define ZBPRESENTATIONMEMO_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 #include "platform/zbpresentation.h"
 
 class QGraphicsScene;

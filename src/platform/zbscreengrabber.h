@@ -1,7 +1,7 @@
 #ifndef ZBSCREENGRABBER_H
 #define ZBSCREENGRABBER_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPixmap>
 

@@ -1,7 +1,7 @@
 #ifndef ZBTOOLBELTFUNCTIONS_H
 #define ZBTOOLBELTFUNCTIONS_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QString>
 

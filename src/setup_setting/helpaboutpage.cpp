@@ -2,13 +2,13 @@
 
 #include "common/cancelwarning.h"
 #include "common/checkedpicture.h"
+#include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/shadowcard.h"
 #include "common/toolbuttonicons.h"
-#include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 #include "platform/zbtoolbeltfunctions.h"
-#include "zbframe.h"
+#include "common/languagecode.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -36,7 +36,7 @@ QLabel *centredLabel(QWidget *parent, const QString &name)
 
 QString frameText(IZBApplication *app, const char *key)
 {
-    return app->getFrame()->getParameters(QLatin1String(key)).toString();
+    return PanelForge::frameSetting(app, QLatin1String(key)).toString();
 }
 
 } // namespace
@@ -62,11 +62,13 @@ void HelpAboutPage::setWarningRunner(WarningRunner runner)
 
 void HelpAboutPage::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "HelpAboutPage::init"))
+        return;
     m_initMap = map;
     setFixedSize(m_variant.size);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     installEventFilter(this);
-    m_nFontHeight = m_pIApp->getFrame()->getParameters(QStringLiteral("frameFontHeight")).toInt();
+    m_nFontHeight = frameText(m_pIApp, "frameFontHeight").toInt();
 
     const QDesktopWidget *desktop = QApplication::desktop();
     move((desktop->width() - width()) / 2, (desktop->height() - height()) / 2);
@@ -186,6 +188,9 @@ void HelpAboutPage::layOut(QLayout *header)
 
 void HelpAboutPage::retranslateUi()
 {
+    // Nothing to translate before init has built the page.
+    if (!m_pCloseBtn)
+        return;
     m_pCloseBtn->setToolTip(QObject::tr("ID_SYSTEM_SETUP_CLOSE"));
     m_pHelpLabel->setText(QObject::tr("ID_SYSTEM_HELP"));
     const QString manual = QObject::tr("ID_SYSTEM_HELP_USERSMANUAL");
@@ -243,7 +248,7 @@ QString HelpAboutPage::manualCandidate() const
     const QString language = frameText(m_pIApp, "frameLanguage");
     // The language comes from the settings file and becomes part of the
     // file name: one that could name a file elsewhere takes the fallback.
-    if (!ZBFrame::isPlainLanguageCode(language)) {
+    if (!PanelForge::isPlainLanguageCode(language)) {
         qCWarning(lcPanelForge) << "HelpAboutPage: refused the language code" << language;
         return helpDir + m_variant.fallbackManual;
     }

@@ -1,7 +1,7 @@
 #ifndef HELPABOUTPAGE_H
 #define HELPABOUTPAGE_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
 #include <QSize>

@@ -1,6 +1,8 @@
 #ifndef SETUPSETTINGS_H
 #define SETUPSETTINGS_H
 
+#include <PanelForge/panelforge_export.h>
+
 #include <QString>
 #include <QVariant>
 
@@ -9,7 +11,7 @@ class IZBApplication;
 // The frame settings a settings dialog reads and writes, asked of the
 // application's frame at every access. Writes keep the type the host
 // relies on; reads convert, since a settings file gives back texts.
-class SetupSettings
+class PANELFORGE_EXPORT SetupSettings
 {
 public:
     explicit SetupSettings(IZBApplication *app = nullptr);

@@ -1,7 +1,7 @@
 #ifndef TOOLBARMAINMENUHELPS_H
 #define TOOLBARMAINMENUHELPS_H
 
-#include "setup_setting/helpaboutpage.h"
+#include <PanelForge/setup_setting/helpaboutpage.h>
 
 // The help and about page on a shadowed white card; its version file lies
 // beside the application.

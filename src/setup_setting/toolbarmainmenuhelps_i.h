@@ -1,7 +1,7 @@
 #ifndef TOOLBARMAINMENUHELPS_I_H
 #define TOOLBARMAINMENUHELPS_I_H
 
-#include "setup_setting/helpaboutpage.h"
+#include <PanelForge/setup_setting/helpaboutpage.h>
 
 // The help and about page under a coloured title bar; its version file
 // lies in the init map's "ExePath" folder.

@@ -2,6 +2,7 @@
 
 #include "common/checkedpicture.h"
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/toolbarpushbutton.h"
 #include "panelforgelog.h"
 #include "setup_setting/setupbasicpage.h"
@@ -74,6 +75,8 @@ void MainMenuSetupAndQuick::initButtonInfo()
 
 void MainMenuSetupAndQuick::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "MainMenuSetupAndQuick::init") || m_pBasicPage)
+        return;
     m_initMap = map;
     m_strImageDir = m_settings.text(QStringLiteral("imageDir"));
     m_initMap.insert(QStringLiteral("imageDir"), m_strImageDir);
@@ -372,7 +375,7 @@ void MainMenuSetupAndQuick::SendListcurrentRowChanged(int index)
 
 void MainMenuSetupAndQuick::stateInitialization(QString state)
 {
-    if (state != QLatin1String("start"))
+    if (state != QLatin1String("start") || !m_pBasicPage)
         return;
     m_strLanguage = m_settings.text(QStringLiteral("frameLanguage"));
     m_strProportion = m_settings.text(QStringLiteral("frameProportion"));
@@ -425,6 +428,9 @@ void MainMenuSetupAndQuick::stateInitialization(QString state)
 
 void MainMenuSetupAndQuick::retranslateUi()
 {
+    // Nothing to translate before init has built the dialog.
+    if (!m_pBasicPage)
+        return;
     qCDebug(lcPanelForge) << "MainMenuSetupAndQuick::retranslateUi.";
     const auto setPageText = [](toolbarPushButton *button, const char *id) {
         const QString text = PanelForge::identifierText(QLatin1String(id));

@@ -1,8 +1,8 @@
 #ifndef TOOLBARMAINMENUSETUPANDQUICK_H
 #define TOOLBARMAINMENUSETUPANDQUICK_H
 
-#include "panelforge_export.h"
-#include "setup_setting/setupsettings.h"
+#include <PanelForge/panelforge_export.h>
+#include <PanelForge/setup_setting/setupsettings.h>
 
 #include <QDialog>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "common/checkedpicture.h"
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/toolbarpushbutton.h"
 #include "panelforgelog.h"
 #include "setup_setting/setupbasicpage.h"
@@ -77,6 +78,8 @@ QPoint MainMenuSetupAndQuick_I::centredPosition(const QSize &desktop, const QSiz
 
 void MainMenuSetupAndQuick_I::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "MainMenuSetupAndQuick_I::init") || m_pBasicPage)
+        return;
     m_initMap = map;
     initButtonInfo();
 
@@ -365,7 +368,7 @@ void MainMenuSetupAndQuick_I::SendListcurrentRowChanged(int index)
 
 void MainMenuSetupAndQuick_I::stateInitialization(QString state)
 {
-    if (state != QLatin1String("start"))
+    if (state != QLatin1String("start") || !m_pBasicPage)
         return;
     m_strLanguage = m_settings.text(QStringLiteral("frameLanguage"));
     m_strProportion = m_settings.text(QStringLiteral("frameProportion"));
@@ -413,6 +416,9 @@ void MainMenuSetupAndQuick_I::stateInitialization(QString state)
 
 void MainMenuSetupAndQuick_I::retranslateUi()
 {
+    // Nothing to translate before init has built the dialog.
+    if (!m_pBasicPage)
+        return;
     qCDebug(lcPanelForge) << "MainMenuSetupAndQuick_I::retranslateUi.";
     m_pTitleLabel->setText(PanelForge::identifierText(QStringLiteral("IDR_SETUP")));
     m_pBasicButton->setText(PanelForge::identifierText(QStringLiteral("ID_SYSTEM_SETUP_BASIC")));

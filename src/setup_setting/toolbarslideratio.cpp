@@ -2,6 +2,7 @@
 
 #include "common/checkedpicture.h"
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
 
@@ -57,6 +58,8 @@ void ToolBarSlideRatio::setIZBApplication(IZBApplication *app)
 
 void ToolBarSlideRatio::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "ToolBarSlideRatio::init") || m_pAdaptBtn)
+        return;
     m_initMap = map;
     m_strChangeType = QStringLiteral("Adapt");
     m_strNewProportion = m_strProportion;

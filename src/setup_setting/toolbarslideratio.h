@@ -1,7 +1,7 @@
 #ifndef TOOLBARSLIDERATIO_H
 #define TOOLBARSLIDERATIO_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
 #include <QSize>

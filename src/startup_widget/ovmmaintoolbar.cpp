@@ -1,6 +1,7 @@
 #include "startup_widget/ovmmaintoolbar.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "panelforgelog.h"
 #include "startup_widget/maintoolbargeometry.h"
 #include "startup_widget/ovmtoolbardetails.h"
@@ -60,7 +61,7 @@ QVariant OVMMainToolbar::frameParameter(const QString &key) const
 
 void OVMMainToolbar::initWidget()
 {
-    if (m_pPanel)
+    if (!PanelForge::canInit(m_pIApp, "OVMMainToolbar::initWidget") || m_pPanel)
         return;
     const ToolbarMetrics metrics = ToolbarMetrics::fromApplication(m_pIApp);
     m_strAppName = metrics.appName;

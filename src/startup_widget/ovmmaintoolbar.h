@@ -1,7 +1,7 @@
 #ifndef OVMMAINTOOLBAR_H
 #define OVMMAINTOOLBAR_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
 #include <QSize>

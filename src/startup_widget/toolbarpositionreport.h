@@ -1,7 +1,7 @@
 #ifndef TOOLBARPOSITIONREPORT_H
 #define TOOLBARPOSITIONREPORT_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
 #include <QVariantMap>

@@ -1,6 +1,7 @@
 #include "startup_widget/zbcustomizepanel.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/shadowcard.h"
 #include "panelforgelog.h"
 #include "startup_widget/draglistitem.h"
@@ -56,7 +57,7 @@ void ZBCustomizePanel::setIZBApplication(IZBApplication *app)
 
 void ZBCustomizePanel::init()
 {
-    if (m_pCommandList)
+    if (!PanelForge::canInit(m_pIApp, "ZBCustomizePanel::init") || m_pCommandList)
         return;
     m_nFontSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt() + 2;
     m_buttonSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonSize")).toSize();

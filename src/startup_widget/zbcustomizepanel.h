@@ -1,7 +1,7 @@
 #ifndef ZBCUSTOMIZEPANEL_H
 #define ZBCUSTOMIZEPANEL_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QPoint>
 #include <QSize>

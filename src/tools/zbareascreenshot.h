@@ -1,7 +1,7 @@
 #ifndef ZBAREASCREENSHOT_H
 #define ZBAREASCREENSHOT_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QColor>
 #include <QImage>

@@ -1,6 +1,7 @@
 #include "tools/zbscreenshottoolpanel.h"
 
 #include "common/framesetting.h"
+#include "common/initguard.h"
 #include "common/toolbuttonicons.h"
 #include "tools/capturedelivery.h"
 #include "tools/zbscreenshottool.h"
@@ -47,6 +48,8 @@ void ZBScreenshotToolpanel::setIZBApplication(IZBApplication *app)
 
 void ZBScreenshotToolpanel::init(const QVariantMap &map)
 {
+    if (!PanelForge::canInit(m_pIApp, "ZBScreenshotToolpanel::init") || m_pMainLayout)
+        return;
     m_initMap = map;
     initUI();
     showButton();

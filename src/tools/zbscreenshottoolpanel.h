@@ -1,7 +1,7 @@
 #ifndef ZBSCREENSHOTTOOLPANEL_H
 #define ZBSCREENSHOTTOOLPANEL_H
 
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QList>
 #include <QPoint>

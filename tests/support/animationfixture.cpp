@@ -3,6 +3,7 @@
 #include "objanimation/animationrecord.h"
 #include "platform/treeitem.h"
 #include "platform/treemodel.h"
+#include "platform/uniqueid.h"
 
 #include <QToolButton>
 

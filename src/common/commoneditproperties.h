@@ -2,7 +2,7 @@
 #define COMMONEDITPROPERTIES_H
 
 #include "host/zbeditproperty.h"
-#include "panelforge_export.h"
+#include <PanelForge/panelforge_export.h>
 
 #include <QVector>
 

@@ -1,4 +1,4 @@
-#include "objanimation/commoneditproperties.h"
+#include "common/commoneditproperties.h"
 
 #include "host/izbprimitiveitem.h"
 

@@ -1,4 +1,4 @@
-#include "common/contentgrid.h"
+#include "toolbarpanel/contentgrid.h"
 
 namespace PanelForge {
 

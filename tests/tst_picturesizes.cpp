@@ -52,6 +52,7 @@
 #include "zbtoolbardeletewidget.h"
 #include "zbuniversaltoolnailpanel.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -148,6 +149,7 @@ class HugePictures
 {
 public:
     explicit HugePictures(const QString &master)
+        : m_master(master)
     {
         const QStringList ids = pictureIds();
         m_valid = m_dir.isValid() && !ids.isEmpty();
@@ -165,6 +167,13 @@ public:
     }
 
     bool isValid() const { return m_valid; }
+    // Gives the pictures a new time: the loader takes them for new ones.
+    bool renew()
+    {
+        QFile file(m_master);
+        m_time = m_time.isValid() ? m_time.addSecs(1) : QFileInfo(m_master).lastModified();
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(m_time, QFileDevice::FileModificationTime);
+    }
     QString imageDir() const { return m_dir.filePath(QStringLiteral("images")) + QLatin1Char('/'); }
     QString library() const { return m_dir.filePath(QStringLiteral("library")) + QLatin1Char('/'); }
     QString experiment() const { return m_dir.filePath(QStringLiteral("experiment")) + QLatin1Char('/'); }
@@ -181,6 +190,8 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_master;
+    QDateTime m_time;
     bool m_valid = false;
 };
 
@@ -237,6 +248,8 @@ void TestPictureSizes::initTestCase()
     QVERIFY(master.write(PngBytes::blank(kClaimedSide)) > 0);
     master.close();
     QCOMPARE(PanelForge::CheckedPicture::headerSize(m_master), QSize(kClaimedSide, kClaimedSide));
+    m_pictures = std::make_unique<HugePictures>(m_master);
+    QVERIFY(m_pictures->isValid());
 }
 
 void TestPictureSizes::cleanup()
@@ -247,7 +260,6 @@ void TestPictureSizes::cleanup()
     m_animations.reset();
     m_fixture.reset();
     m_env.reset();
-    m_pictures.reset();
 }
 
 void TestPictureSizes::loaderRefusesUnread_data()
@@ -341,9 +353,8 @@ void TestPictureSizes::styleSheetNamesOnlyAcceptedPictures()
 
 void TestPictureSizes::open(const QString &name)
 {
-    // A folder of its own: the loader remembers what it refused by path.
-    m_pictures = std::make_unique<HugePictures>(m_master);
-    QVERIFY(m_pictures->isValid());
+    // The loader remembers what it refused: each widget gets pictures new to it.
+    QVERIFY(m_pictures->renew());
     m_env = std::make_unique<TestEnvironment>();
     m_fixture = std::make_unique<ToolbarFixture>();
     m_fixture->copyDefaultLayout(QStringLiteral("Lumora"));

@@ -5,7 +5,7 @@ PANELFORGE_PACKAGES=(
     qtbase5-dev qtdeclarative5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools
     qttranslations5-l10n qml-module-qtquick2 qml-module-qtquick-controls qml-module-qtquick-window2
     breeze-icon-theme
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-tools-14
     xvfb xauth
 )
 

@@ -23,9 +23,6 @@ const QString kCustomize = QStringLiteral("ID_CUSTOMIZE_CONFIGURATION_INTERFACE"
 const QString kSendMail = QStringLiteral("IDR_ZB_SENDMAIL");
 const QString kSubject = QStringLiteral("frameSubject");
 
-// Menu icons are drawn far smaller; anything larger is not an icon.
-const int kMaxIconSide = 1024;
-
 const char kId[] = "ID";
 const char kHideMenu[] = "bHideMenu";
 
@@ -128,8 +125,7 @@ void ZBFileMenu::init(const QVariantMap &map)
 QAction *ZBFileMenu::addItem(QMenu *menu, const QString &id)
 {
     const QString icon = QStringLiteral("%1/%2.%3").arg(m_strPixmapPath, id, m_strPixmapPostfix);
-    const QPixmap picture = PanelForge::loadCheckedPicture(icon, kMaxIconSide);
-    QAction *item = menu->addAction(picture.isNull() ? QIcon() : QIcon(picture), PanelForge::identifierText(id));
+    QAction *item = menu->addAction(PanelForge::CheckedPicture::icon(icon), PanelForge::identifierText(id));
     item->setProperty(kId, id);
     item->setProperty(kHideMenu, true);
     return item;

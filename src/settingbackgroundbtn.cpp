@@ -1,5 +1,6 @@
 #include "settingbackgroundbtn.h"
 
+#include "common/checkedpicture.h"
 #include "common/toolbuttonicons.h"
 
 SettingBackgroundBtn::SettingBackgroundBtn(int type, QString id, QString imageDir, QWidget *parent)
@@ -26,7 +27,8 @@ SettingBackgroundBtn::SettingBackgroundBtn(int type, QString id, QString imageDi
     case Notebook:
         setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         if (!id.isEmpty())
-            setIcon(QIcon(imageDir + QStringLiteral("64_64/") + id + QStringLiteral(".png")));
+            setIcon(
+                PanelForge::CheckedPicture::icon(imageDir + QStringLiteral("64_64/") + id + QStringLiteral(".png")));
         break;
     default:
         break;

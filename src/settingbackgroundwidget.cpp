@@ -6,6 +6,7 @@
 #include "host/izbslide.h"
 #include "panelforgelog.h"
 #include "settingbackgroundbtn.h"
+#include "common/checkedpicture.h"
 #include "common/elidedtext.h"
 #include "common/gridcolumns.h"
 
@@ -170,10 +171,11 @@ void SettingBackgroundWidget::buildColorSection(QBoxLayout *page, int f)
     m_pColorPaletteBtn->setObjectName(QStringLiteral("colorDialogButton"));
     m_pColorPaletteBtn->setIconSize(QSize(2 * f, 2 * f));
     m_pColorPaletteBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    QPixmap colorIcon;
     const QString iconPath = frameParameter(QStringLiteral("imageDir")).toString() + QStringLiteral("64_64/ZIDI_DESKTOP_FORMAT_COLOR_NOR.png");
-    if (colorIcon.load(iconPath, nullptr, Qt::ThresholdDither | Qt::AvoidDither))
-        m_pColorPaletteBtn->setIcon(QIcon(colorIcon.scaled(2 * f, 2 * f, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    const QPixmap colorIcon = PanelForge::CheckedPicture::scaled(iconPath, QSize(2 * f, 2 * f), Qt::IgnoreAspectRatio,
+                                                                 PanelForge::CheckedPicture::kIconSide);
+    if (!colorIcon.isNull())
+        m_pColorPaletteBtn->setIcon(QIcon(colorIcon));
     m_pColorPaletteBtn->setStyleSheet(
         QStringLiteral("QToolButton{color:#333333;font-size: %1px;border:none solid %2;border-radius:2px;background-color:#ffffff;color: %3;}"
                        "QToolButton:pressed{background-color:%4;color: #ffffff;}")

@@ -1,5 +1,6 @@
 #include "settingdynamicwidget.h"
 
+#include "common/checkedpicture.h"
 #include "common/elidedtext.h"
 #include "common/gridcolumns.h"
 #include "host/izbapplication.h"
@@ -85,7 +86,8 @@ void SettingDynamicWidget::init(const QVariantMap &map)
         auto *button = new QToolButton(this);
         button->setProperty(kId, id);
         button->setText(m_listEffectNames.at(i));
-        button->setIcon(QIcon(QStringLiteral("%1%2/%3.%4").arg(imageDir, QStringLiteral("64_64"), id, QStringLiteral("png"))));
+        button->setIcon(PanelForge::CheckedPicture::icon(
+            QStringLiteral("%1%2/%3.%4").arg(imageDir, QStringLiteral("64_64"), id, QStringLiteral("png"))));
         button->setStyleSheet(QStringLiteral("QToolButton{border-width:0px;color: #333333;font-size: %1px;}").arg(fontHeight));
         button->setIconSize(iconSize);
         button->setFixedSize(m_btnSize);

@@ -1,6 +1,7 @@
 #include "zbpopupview.h"
 
 #include "common/cancelwarning.h"
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/toolbuttonicons.h"
@@ -63,7 +64,7 @@ bool isStartableProgram(const QString &file)
 
 void setIconAtOwnSize(QToolButton *button, const QString &path)
 {
-    const QPixmap pixmap(path);
+    const QPixmap pixmap = PanelForge::CheckedPicture::pixmap(path);
     button->setIcon(QIcon(pixmap));
     button->setIconSize(pixmap.size());
 }

@@ -1,5 +1,6 @@
 #include "zbshortcutbox.h"
 
+#include "common/checkedpicture.h"
 #include "zblistwidget.h"
 
 #include "common/initguard.h"
@@ -36,7 +37,7 @@ void styleFooterButton(QPushButton *button, bool checkable, const QString &icon)
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setFixedHeight(45);
     button->setFlat(true);
-    button->setIcon(QIcon(icon));
+    button->setIcon(PanelForge::CheckedPicture::icon(icon));
     button->setIconSize(QSize(24, 24));
     button->setStyleSheet(QLatin1String(ButtonStyle));
 }
@@ -175,12 +176,12 @@ void ZBShortcutBox::sltDeleteButtonClicked()
     if (m_nDeleteState == 0) {
         m_nDeleteState = 1;
         m_pAddBtn->setEnabled(false);
-        m_pDeleteBtn->setIcon(QIcon(m_strCompleteIcon));
+        m_pDeleteBtn->setIcon(PanelForge::CheckedPicture::icon(m_strCompleteIcon));
         m_pDeleteBtn->setChecked(true);
         m_pListWidget->setMode(1);
     } else {
         m_nDeleteState = 0;
-        m_pDeleteBtn->setIcon(QIcon(m_strDeleteIcon));
+        m_pDeleteBtn->setIcon(PanelForge::CheckedPicture::icon(m_strDeleteIcon));
         m_pDeleteBtn->setChecked(false);
         m_pAddBtn->setEnabled(true);
         m_pListWidget->setMode(0);

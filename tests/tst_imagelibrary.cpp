@@ -457,6 +457,9 @@ void TestImageLibrary::panelTakesFrameSettings()
 {
     const QString root = makeLibraryFolder(m_fixture->root() + QStringLiteral("/lib"));
     m_app->frame()->setParameters(QStringLiteral("frameFontHeight"), 14);
+    // The tree's style sheet names only pictures that are there.
+    m_fixture->addImage(QStringLiteral("qml"), QStringLiteral("ID_CUSTOM_DOWN"), QSize(10, 10));
+    m_fixture->addImage(QStringLiteral("qml"), QStringLiteral("ID_CUSTOM_RIGHT"), QSize(10, 10));
     ZBLocalImageResourcePanel *panel = makePanel(root);
 
     QVERIFY(panel->windowFlags().testFlag(Qt::Tool));

@@ -584,6 +584,8 @@ void TestMoveButton::largePicturesAreNotDecoded()
     QVERIFY(picture.save(path));
 
     // From a file, as the button's drag image.
+    if (!decoded)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("picture too large")));
     QCOMPARE(ToolbarDragPayload::loadImage(path).size(), decoded ? size : QSize(0, 0));
 
     // In a payload: the item still arrives, the picture only when small.

@@ -3,6 +3,7 @@
 #include "common/toolbuttonbase.h"
 #include "common/toolbuttonicons.h"
 #include "exampleframe.h"
+#include "pngbytes.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -17,27 +18,6 @@
 
 namespace {
 
-quint32 crc32(const QByteArray &bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
-{
-    QByteArray chunk;
-    QDataStream out(&chunk, QIODevice::WriteOnly);
-    out << quint32(data.size());
-    chunk += type + data;
-    QDataStream(&chunk, QIODevice::Append) << crc32(type + data);
-    return chunk;
-}
-
 // A PNG whose header claims a size its data never holds: only a reader
 // that decodes before looking at the size pays for it.
 QByteArray pngClaiming(const QSize &size)
@@ -45,8 +25,8 @@ QByteArray pngClaiming(const QSize &size)
     QByteArray header;
     QDataStream(&header, QIODevice::WriteOnly) << quint32(size.width()) << quint32(size.height()) << quint8(8)
                                                 << quint8(6) << quint8(0) << quint8(0) << quint8(0);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", QByteArray(16, '\0'))
-        + pngChunk("IEND", {});
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + PngBytes::chunk("IHDR", header)
+        + PngBytes::chunk("IDAT", QByteArray(16, '\0')) + PngBytes::chunk("IEND", {});
 }
 
 void writeImage(const QString &path, const QSize &size)
@@ -216,7 +196,7 @@ void TestToolButtons::iconLoaderFailures()
     hugeFile.write(pngClaiming(QSize(30000, 30000)));
     hugeFile.close();
     QCOMPARE(QImageReader(huge).size(), QSize(30000, 30000));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("picture too large for a button")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("picture too large")));
     QVERIFY(setToolButtonIcons(huge, QSize(32, 32)).isNull());
 }
 

@@ -1,41 +1,19 @@
 #include "common/popupchrome.h"
 
+#include "common/checkedpicture.h"
 #include "common/shadowcard.h"
 #include "panelforgelog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImageReader>
-#include <QPixmapCache>
 #include <QToolButton>
 
 namespace PopupChrome {
 
-namespace {
-
-// Icons come from the application's image folder, which users may fill:
-// a huge picture would cost its whole decoded size.
-constexpr qint64 MaxPicturePixels = qint64(4096) * 4096;
-
-}
-
 QPixmap picture(const QString &path)
 {
-    const QString key = QStringLiteral("pf-popup-picture:") + path;
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    const QSize stored = QImageReader(path).size();
-    if (!stored.isValid())
-        return QPixmap();
-    if (qint64(stored.width()) * stored.height() > MaxPicturePixels) {
-        qCWarning(lcPanelForge) << "picture too large for a pop-up:" << path << stored;
-        return QPixmap();
-    }
-    if (!pixmap.load(path))
-        return QPixmap();
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
+    // Icons come from the application's image folder, which users may fill.
+    return PanelForge::CheckedPicture::pixmap(path, PanelForge::CheckedPicture::kPictureSide);
 }
 
 QToolButton *addCommandButton(QWidget *parent, const QString &id, const QSize &size, const QString &iconPath,

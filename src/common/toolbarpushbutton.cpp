@@ -1,5 +1,6 @@
 #include "common/toolbarpushbutton.h"
 
+#include "common/checkedpicture.h"
 #include "common/popupanchor.h"
 
 #include <QPixmap>
@@ -33,7 +34,7 @@ void toolbarPushButton::init(const QVariantMap &map)
     const QString path = QStringLiteral("%1%2/%3.%4")
                              .arg(map.value(QStringLiteral("imageDir")).toString(), QStringLiteral("other"),
                                   m_strIcon, QStringLiteral("png"));
-    const QPixmap pixmap(path);
+    const QPixmap pixmap = PanelForge::CheckedPicture::pixmap(path);
     setIcon(pixmap);
     setIconSize(pixmap.size());
 

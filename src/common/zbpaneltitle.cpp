@@ -12,19 +12,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace {
-
-// Larger pictures are not meant as a title bar icon and are not decoded.
-constexpr int kMaxIconSide = 1024;
-
-QIcon iconFrom(const QString &path)
-{
-    const QPixmap pixmap = PanelForge::loadCheckedPicture(path, kMaxIconSide);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
-}
-
-}
-
 ZBPanelTitle::ZBPanelTitle(QWidget *parent)
     : QWidget(parent)
     , m_strTitle(QStringLiteral("title"))
@@ -36,7 +23,7 @@ ZBPanelTitle::ZBPanelTitle(QWidget *parent)
     m_pSubtitleLabel = new QLabel(PanelForge::identifierText(m_strSubtitle), this);
 
     m_pNailButton = new QPushButton(this);
-    m_pNailButton->setIcon(iconFrom(m_strNailIcon));
+    m_pNailButton->setIcon(PanelForge::CheckedPicture::icon(m_strNailIcon));
     m_pNailButton->setFlat(true);
     m_pCloseButton = new QPushButton(this);
     m_pCloseButton->setFlat(true);
@@ -68,8 +55,8 @@ void ZBPanelTitle::init(const QVariantMap &map)
     const QString imageDir = map.value(QStringLiteral("imageDir")).toString();
     m_strNailIcon = imageDir + QStringLiteral("qml/ID_CUSTOM_NAIL.png");
     m_strNailedIcon = imageDir + QStringLiteral("qml/ID_CUSTOM_NAILD.png");
-    m_pNailButton->setIcon(iconFrom(m_bNailed ? m_strNailedIcon : m_strNailIcon));
-    m_pCloseButton->setIcon(iconFrom(map.value(QStringLiteral("btnCloseIcon")).toString()));
+    m_pNailButton->setIcon(PanelForge::CheckedPicture::icon(m_bNailed ? m_strNailedIcon : m_strNailIcon));
+    m_pCloseButton->setIcon(PanelForge::CheckedPicture::icon(map.value(QStringLiteral("btnCloseIcon")).toString()));
 
     m_pTitleLabel->setFixedHeight(30);
     setStyleSheet(map.value(QStringLiteral("TitlePanel_StyleSheet")).toString());
@@ -88,7 +75,7 @@ void ZBPanelTitle::setTitle(QString title, QString subtitle)
 void ZBPanelTitle::setNailed(bool nailed)
 {
     m_bNailed = nailed;
-    m_pNailButton->setIcon(iconFrom(m_bNailed ? m_strNailedIcon : m_strNailIcon));
+    m_pNailButton->setIcon(PanelForge::CheckedPicture::icon(m_bNailed ? m_strNailedIcon : m_strNailIcon));
 }
 
 bool ZBPanelTitle::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #include "laboratorywidget/zblaboratorynavigation.h"
 
+#include "common/checkedpicture.h"
 #include "common/stylesheetpaint.h"
 #include "localresourcewidget/zbdiroperate.h"
 #include "panelforgelog.h"
@@ -123,8 +124,9 @@ void ZBLaboratoryNavigation::init()
     m_strOtherDir = m_initMap.value(QStringLiteral("otherDir")).toString();
     // "otherDir" ends in a separator; the picture names are joined with
     // one more, as the stored layouts expect.
-    m_checkedIcon = QIcon(m_strOtherDir + QStringLiteral("/ZIDI_CIRCLE_CHECKED_20X20.png"));
-    m_uncheckedIcon = QIcon(m_strOtherDir + QStringLiteral("/ZIDI_CIRCLE_UNCHECKED_20X20.png"));
+    m_checkedIcon = PanelForge::CheckedPicture::icon(m_strOtherDir + QStringLiteral("/ZIDI_CIRCLE_CHECKED_20X20.png"));
+    m_uncheckedIcon =
+        PanelForge::CheckedPicture::icon(m_strOtherDir + QStringLiteral("/ZIDI_CIRCLE_UNCHECKED_20X20.png"));
 
     m_pMainLayout = new QVBoxLayout(this);
     m_pCombo = new QComboBox(this);
@@ -156,10 +158,10 @@ void ZBLaboratoryNavigation::init()
                        "QComboBox::drop-down{subcontrol-origin:padding;subcontrol-position:top right;"
                        "border-left-width:0px;border-left-color:darkgray;border-left-style:solid;"
                        "border-top-right-radius:0px;border-bottom-right-radius:0px;color:#333333;font-size:14px;}"
-                       "QComboBox::down-arrow{image:url(%1);}"
-                       "QComboBox::down-arrow:on{image:url(%2);}")
-            .arg(m_strOtherDir + QStringLiteral("/ZIDI_TRANGLE_DOWN_10X10.png"),
-                 m_strOtherDir + QStringLiteral("/ZIDI_TRANGLE_UP_10X10.png")));
+                       "QComboBox::down-arrow{image:%1;}"
+                       "QComboBox::down-arrow:on{image:%2;}")
+            .arg(PanelForge::CheckedPicture::styleUrl(m_strOtherDir + QStringLiteral("/ZIDI_TRANGLE_DOWN_10X10.png")),
+                 PanelForge::CheckedPicture::styleUrl(m_strOtherDir + QStringLiteral("/ZIDI_TRANGLE_UP_10X10.png"))));
     m_pCombo->setView(view);
     loadChildNavigation(m_pCombo->itemText(0));
 }

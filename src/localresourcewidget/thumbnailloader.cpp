@@ -1,12 +1,12 @@
 #include "localresourcewidget/thumbnailloader.h"
 
+#include "common/checkedpicture.h"
 #include "panelforgelog.h"
 
 #include <QCache>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRunnable>
@@ -26,14 +26,6 @@ QString cacheKey(const QString &path, const QSize &box)
         .arg(info.size())
         .arg(box.width())
         .arg(box.height());
-}
-
-// The size in the picture's header; invalid when it does not read.
-QSize headerSize(const QString &path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    return reader.canRead() ? size : QSize();
 }
 
 bool isTooLarge(const QSize &size)
@@ -124,7 +116,7 @@ bool acceptSize(const QString &path, const QSize &size)
 
 bool ThumbnailLoader::isAcceptablePicture(const QString &path)
 {
-    return acceptSize(path, headerSize(path));
+    return acceptSize(path, PanelForge::CheckedPicture::headerSize(path));
 }
 
 QVector<bool> ThumbnailLoader::acceptablePictures(const QStringList &paths)
@@ -136,7 +128,7 @@ QVector<bool> ThumbnailLoader::acceptablePictures(const QStringList &paths)
     std::atomic<int> next{0};
     const auto work = [&paths, out, &next]() {
         for (int i = next++; i < paths.size(); i = next++)
-            out[i] = headerSize(paths.at(i));
+            out[i] = PanelForge::CheckedPicture::headerSize(paths.at(i));
     };
     const int helpers = qMin(m_headerPool.maxThreadCount(), paths.size()) - 1;
     for (int h = 0; h < helpers; ++h)
@@ -159,12 +151,8 @@ QSize ThumbnailLoader::thumbnailSize(const QSize &size, const QSize &box)
 
 QImage ThumbnailLoader::readThumbnail(const QString &path, const QSize &box)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || isTooLarge(size))
-        return QImage();
-    reader.setScaledSize(thumbnailSize(size, box));
-    return reader.read();
+    return PanelForge::CheckedPicture::read(path, PanelForge::PictureLimit::pixels(kMaxPixels),
+                                            [box](const QSize &size) { return thumbnailSize(size, box); });
 }
 
 void ThumbnailLoader::request(const QStringList &paths, const QSize &box, qreal ratio)

@@ -16,8 +16,6 @@ namespace {
 
 const QSize kCellSize(120, 110);
 const QSize kIconSize(110, 100);
-// The Flash icon is a small application picture.
-constexpr int kMaxFlashIconSide = 1024;
 
 bool isPictureName(const QString &lowerName)
 {
@@ -157,8 +155,7 @@ QIcon ZBGridPanel::flashIcon()
         const QString path = QStringLiteral("%1%2/%3.%4")
                                  .arg(m_map.value(QStringLiteral("imageDir")).toString(), QStringLiteral("64_64"),
                                       QStringLiteral("ID_ZB_FILE_FLASH"), QStringLiteral("png"));
-        const QPixmap pixmap = PanelForge::loadCheckedPicture(path, kMaxFlashIconSide);
-        m_flashIcon = pixmap.isNull() ? QIcon() : QIcon(pixmap);
+        m_flashIcon = PanelForge::CheckedPicture::icon(path);
         m_bFlashIconRead = true;
     }
     return m_flashIcon;

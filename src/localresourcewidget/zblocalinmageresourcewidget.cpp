@@ -1,5 +1,6 @@
 #include "localresourcewidget/zblocalinmageresourcewidget.h"
 
+#include "common/checkedpicture.h"
 #include "common/stylesheetpaint.h"
 #include "localresourcewidget/zbgridpanel.h"
 #include "localresourcewidget/zbtreewidget.h"
@@ -18,10 +19,10 @@ const char kTreeSheet[] =
     "QTreeView::item{height: %6px; color: #333333;font-size: %5px;}"
     "QTreeView::item:selected{color: #3aa501;}"
     "QTreeView::branch{image: none;background: white;}"
-    "QTreeView::branch:open:has-children:!has-siblings,QTreeView::branch:open:has-children:has-siblings{background: white;image: url(%1);}"
-    "QTreeView::branch:open:has-children:!has-siblings:selected,QTreeView::branch:open:has-children:has-siblings:selected{image: url(%3);}"
-    "QTreeView::branch:has-children:!has-siblings:closed,QTreeView::branch:closed:has-children:has-siblings{background: white;image: url(%2);}"
-    "QTreeView::branch:has-children:!has-siblings:closed:selected,QTreeView::branch:closed:has-children:has-siblings:selected{image: url(%4);}";
+    "QTreeView::branch:open:has-children:!has-siblings,QTreeView::branch:open:has-children:has-siblings{background: white;image: %1;}"
+    "QTreeView::branch:open:has-children:!has-siblings:selected,QTreeView::branch:open:has-children:has-siblings:selected{image: %3;}"
+    "QTreeView::branch:has-children:!has-siblings:closed,QTreeView::branch:closed:has-children:has-siblings{background: white;image: %2;}"
+    "QTreeView::branch:has-children:!has-siblings:closed:selected,QTreeView::branch:closed:has-children:has-siblings:selected{image: %4;}";
 
 } // namespace
 
@@ -60,8 +61,8 @@ void ZBLocalImageResourceWidget::initTreeWidget()
     m_pTreeWidget->setCurrentIndex(m_strLibImagePath);
 
     const QString imageDir = m_map.value(QStringLiteral("imageDir")).toString();
-    const QString down = imageDir + QStringLiteral("qml/ID_CUSTOM_DOWN.png");
-    const QString right = imageDir + QStringLiteral("qml/ID_CUSTOM_RIGHT.png");
+    const QString down = PanelForge::CheckedPicture::styleUrl(imageDir + QStringLiteral("qml/ID_CUSTOM_DOWN.png"));
+    const QString right = PanelForge::CheckedPicture::styleUrl(imageDir + QStringLiteral("qml/ID_CUSTOM_RIGHT.png"));
     const int fontSize = m_map.value(QStringLiteral("fontSize")).toInt();
     m_pTreeWidget->setDirViewStyleSheet(
         QString::fromLatin1(kTreeSheet).arg(down, right, down, right).arg(fontSize).arg(fontSize + 10));

@@ -1,5 +1,6 @@
 #include "localresourcewidget/zboperatefileresource.h"
 
+#include "common/checkedpicture.h"
 #include "localresourcewidget/zbcustomtoolbuttonforqml.h"
 #include "panelforgelog.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -28,16 +28,10 @@ const char DisabledLook[] = "border:0px solid gray;background-color:white;";
 // no picture or too large to decode.
 QImage fittedPicture(const QString &path, const QSize &frame)
 {
-    QImageReader reader(path);
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.isEmpty())
-        return QImage();
-    if (qint64(stored.width()) * stored.height() > MaxPicturePixels) {
-        qCWarning(lcPanelForge) << "picture too large for a cell:" << path << stored;
-        return QImage();
-    }
-    reader.setScaledSize(stored.scaled(frame, Qt::KeepAspectRatio));
-    return reader.read();
+    return PanelForge::CheckedPicture::read(path, PanelForge::PictureLimit::pixels(MaxPicturePixels),
+                                            [frame](const QSize &stored) {
+                                                return stored.scaled(frame, Qt::KeepAspectRatio);
+                                            });
 }
 
 } // namespace
@@ -139,7 +133,7 @@ void ZBOperateFileResource::setBtnIcon(QToolButton *btn, const QString &path)
     if (!btn)
         return;
     if (!QFileInfo::exists(path)) {
-        btn->setIcon(m_strBadIcon.isEmpty() ? QIcon() : QIcon(QPixmap(m_strBadIcon)));
+        btn->setIcon(PanelForge::CheckedPicture::icon(m_strBadIcon));
         return;
     }
     QPixmap framed(m_iconSize);

@@ -1,5 +1,6 @@
 #include "memo/zbnotewidget.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "host/izbapplication.h"
@@ -15,7 +16,6 @@
 
 #include <QButtonGroup>
 #include <QFrame>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -29,17 +29,9 @@ constexpr int kNoteWidth = 660;
 constexpr int kNoteHeight = 630;
 constexpr int kEraserWidth = 20;
 // The note's pictures are small; anything larger is not one of them.
-constexpr int kMaxPictureSide = 4096;
-
 QPixmap loadPicture(const QString &path)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
-        qCDebug(lcPanelForge) << "ZBNoteWidget: picture skipped" << path << size;
-        return QPixmap();
-    }
-    return QPixmap::fromImage(reader.read());
+    return PanelForge::CheckedPicture::pixmap(path, PanelForge::CheckedPicture::kPictureSide);
 }
 
 }

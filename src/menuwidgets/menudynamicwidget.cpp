@@ -1,5 +1,6 @@
 #include "menuwidgets/menudynamicwidget.h"
 
+#include "common/checkedpicture.h"
 #include "common/initguard.h"
 #include "common/propertycommand.h"
 #include "host/hostmetatypes.h"
@@ -259,7 +260,7 @@ int MenuDynamic::createActionsFromProperties(QMenu *menu, QActionGroup *group, c
 
 void MenuDynamic::setEntryProperties(QAction *action, const ZBEditProperty &record)
 {
-    action->setIcon(QIcon(iconPath(record.ID)));
+    action->setIcon(PanelForge::CheckedPicture::icon(iconPath(record.ID)));
     action->setProperty("bHideMenu", record.bHideMenu);
     action->setProperty("PropertyName", record.PropertyName);
     action->setProperty("PropertyType", record.PropertyType);
@@ -300,7 +301,7 @@ void MenuDynamic::refreshCyclingEntry(QAction *action, int index)
         return;
     const QString &entry = ids.at(index);
     const int split = entry.indexOf(QLatin1Char(';'));
-    action->setIcon(QIcon(iconPath(entry.left(split))));
+    action->setIcon(PanelForge::CheckedPicture::icon(iconPath(entry.left(split))));
     action->setText(entry.mid(split + 1));
     action->setProperty("ObjStatus", values.at(index > 0 ? index - 1 : values.size() - 1));
 }
@@ -372,7 +373,8 @@ void MenuDynamic::addVisibleMenu(QMenu *subMenu, const QVariantMap &params, cons
         entry->setProperty("bHideMenu", true);
         entry->setProperty("varVisible", show);
         entry->setProperty("ObjStatus", show);
-        entry->setIcon(QIcon(QStringLiteral("%1/%2.%3").arg(imageDir + QStringLiteral("64_64"), id, QStringLiteral("png"))));
+        entry->setIcon(PanelForge::CheckedPicture::icon(
+            QStringLiteral("%1/%2.%3").arg(imageDir + QStringLiteral("64_64"), id, QStringLiteral("png"))));
         if (allEqual && first.isValid())
             entry->setEnabled(first.toBool() != show);
     }
@@ -384,7 +386,7 @@ void MenuDynamic::popSubMenu(QMenu *subMenu, const QVariantMap &params, const QV
     rangeGroup->setExclusive(true);
     for (const ZBPropertyRange &range : ranges) {
         QAction *entry = subMenu->addAction(range.m_strText);
-        entry->setIcon(QIcon(iconPath(range.m_strRangeID)));
+        entry->setIcon(PanelForge::CheckedPicture::icon(iconPath(range.m_strRangeID)));
         entry->setProperty("bHideMenu", false);
         entry->setProperty("PropertyName", params.value(QStringLiteral("PropertyName")));
         entry->setProperty("PropertyType", params.value(QStringLiteral("PropertyType")));

@@ -1,5 +1,6 @@
 #include "menuwidgets/settinglink.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/toolbarpushbutton.h"
 #include "host/izbframe.h"
@@ -177,7 +178,8 @@ void SettingLink::init(const QVariantMap &map)
     m_pCloseBtn->setFixedSize(30, 30);
     m_pCloseBtn->setAutoRaise(true);
     m_pCloseBtn->setStyleSheet(QStringLiteral("QToolButton{background-color: transparent;}"));
-    const QPixmap close(m_mapInit.value(QStringLiteral("imageDir")).toString() + QStringLiteral("other/ID_SYSTEM_SETUP_CLOSE.png"));
+    const QPixmap close = PanelForge::CheckedPicture::pixmap(m_mapInit.value(QStringLiteral("imageDir")).toString()
+                                                             + QStringLiteral("other/ID_SYSTEM_SETUP_CLOSE.png"));
     m_pCloseBtn->setIcon(close);
     m_pCloseBtn->setIconSize(close.size());
     titleRow->addWidget(m_pCloseBtn);
@@ -244,7 +246,7 @@ QWidget *SettingLink::buildTabs()
         tab->setProperty("ID", m_listIds.at(LinkFile + i));
         tab->setText(m_listTexts.at(LinkFile + i));
         tab->setFixedSize(100, 56);
-        tab->setIcon(QIcon(find_id_path(m_listIds.at(LinkFile + i))));
+        tab->setIcon(PanelForge::CheckedPicture::icon(find_id_path(m_listIds.at(LinkFile + i))));
         tab->setIconSize(QSize(32, 32));
         tab->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         tab->setStyleSheet(m_strTabStyle);
@@ -363,7 +365,7 @@ void SettingLink::buildPages()
         tool->setProperty("ID", id);
         tool->setCheckable(true);
         tool->setFixedSize(80, 60);
-        tool->setIcon(QIcon(find_id_path(id)));
+        tool->setIcon(PanelForge::CheckedPicture::icon(find_id_path(id)));
         tool->setIconSize(QSize(32, 32));
         tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         tool->setStyleSheet(m_strToolStyle);

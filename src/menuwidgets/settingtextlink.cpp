@@ -1,5 +1,6 @@
 #include "menuwidgets/settingtextlink.h"
 
+#include "common/checkedpicture.h"
 #include "common/shadowcard.h"
 #include "panelforgelog.h"
 
@@ -50,9 +51,10 @@ void SettingTextLink::init(const QVariantMap &map)
 
     m_pCloseBtn = new QToolButton(inner);
     m_pCloseBtn->setObjectName(QStringLiteral("closeButton"));
-    const QPixmap close(QStringLiteral("%1%2/%3.%4")
-                            .arg(map.value(QStringLiteral("imageDir")).toString(), QStringLiteral("other"),
-                                 QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), QStringLiteral("png")));
+    const QPixmap close = PanelForge::CheckedPicture::pixmap(
+        QStringLiteral("%1%2/%3.%4")
+            .arg(map.value(QStringLiteral("imageDir")).toString(), QStringLiteral("other"),
+                 QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), QStringLiteral("png")));
     m_pCloseBtn->setIcon(close);
     m_pCloseBtn->setIconSize(close.size());
     m_pCloseBtn->setFixedSize(30, 30);

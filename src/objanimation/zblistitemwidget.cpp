@@ -1,6 +1,7 @@
 #include "objanimation/zblistitemwidget.h"
 
 #include "common/activeslide.h"
+#include "common/checkedpicture.h"
 #include "host/izbprimitiveitem.h"
 #include "host/izbslide.h"
 #include "objanimation/animationrecord.h"
@@ -9,10 +10,8 @@
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmapCache>
 #include <QToolButton>
 
 namespace {
@@ -33,27 +32,6 @@ const QString kFromPrevious = QStringLiteral("ID_OBJANIMATION_ACTIVEMODE_FROM_PR
 const QString kFromPreviousEnd = QStringLiteral("ID_OBJANIMATION_ACTIVEMODE_FROM_PREVIOUS_END");
 constexpr int kRowWidth = 220;
 constexpr int kRowHeight = 40;
-// The row's pictures are small icons; anything larger is not one of them.
-constexpr int kMaxPictureSide = 1024;
-
-// Rows are rebuilt whenever the list changes, so their pictures are kept.
-QPixmap rowPicture(const QString &path)
-{
-    const QString key = QStringLiteral("pf-row:") + path;
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxPictureSide || size.height() > kMaxPictureSide) {
-        qCDebug(lcPanelForge) << "ZBListItemWidget: picture skipped" << path << size;
-        return QPixmap();
-    }
-    pixmap = QPixmap::fromImage(reader.read());
-    QPixmapCache::insert(key, pixmap);
-    return pixmap;
-}
-
 QLabel *plainLabel(QWidget *parent, const QString &id, const QVariant &value)
 {
     auto *label = new QLabel(parent);
@@ -114,7 +92,7 @@ QToolButton *ZBListItemWidget::makeRowButton(const QString &id, const QString &c
     button->setProperty("ID", id);
     button->setProperty(id.toLatin1().constData(), command);
     button->setStyleSheet(QStringLiteral("QToolButton{background-color: transparent;}"));
-    const QPixmap picture = rowPicture(imagePath(QStringLiteral("other"), image));
+    const QPixmap picture = PanelForge::CheckedPicture::pixmap(imagePath(QStringLiteral("other"), image));
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
     connect(button, &QToolButton::clicked, this, &ZBListItemWidget::slotButtonClicked);
@@ -124,7 +102,7 @@ QToolButton *ZBListItemWidget::makeRowButton(const QString &id, const QString &c
 void ZBListItemWidget::showTriggerModePicture(QLabel *label, const QString &activeMode)
 {
     const QString name = activeMode == QLatin1String("from_previous") ? kFromPrevious : kFromPreviousEnd;
-    const QPixmap picture = rowPicture(imagePath(QStringLiteral("64_64"), name));
+    const QPixmap picture = PanelForge::CheckedPicture::pixmap(imagePath(QStringLiteral("64_64"), name));
     label->setPixmap(picture.isNull() ? picture
                                       : picture.scaled(24, 24, Qt::KeepAspectRatio, Qt::FastTransformation));
 }

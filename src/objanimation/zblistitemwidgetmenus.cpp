@@ -2,6 +2,7 @@
 // object and deletion of one animation.
 #include "objanimation/zblistitemwidget.h"
 
+#include "common/checkedpicture.h"
 #include "common/menuclickguard.h"
 #include "common/menurunner.h"
 #include "common/toolbuttonicons.h"
@@ -98,7 +99,8 @@ QMenu *ZBListItemWidget::buildMoreMenu(const QVariantMap &settings)
         QMenu *optionMenu = addSubMenu(menu, kEffectOptionEntry);
         const QString current = m_pTreeItem->data(kEffectOption).toString();
         for (const QString &option : options) {
-            QAction *action = optionMenu->addAction(QIcon(imagePath(QStringLiteral("64_64"), option)), translated(option));
+            QAction *action = optionMenu->addAction(
+                PanelForge::CheckedPicture::icon(imagePath(QStringLiteral("64_64"), option)), translated(option));
             action->setProperty("ID", kEffectOptionEntry);
             action->setProperty("effectoption", option);
             action->setCheckable(true);

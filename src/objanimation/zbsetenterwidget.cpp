@@ -1,6 +1,7 @@
 #include "objanimation/zbsetenterwidget.h"
 
 #include "common/activeslide.h"
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/propertycommand.h"
 #include "menuwidgets/qtmyiconstyle.h"
@@ -111,7 +112,7 @@ void ZBSetEnterWidget::init(const QVariantMap &map)
     m_pLabelEffect = fixedWidthLabel(this, 100);
     m_pLabelNone = fixedWidthLabel(this, 50);
     m_pOptionButton = new QPushButton(this);
-    m_pOptionButton->setIcon(QIcon(imagePath(QStringLiteral("page_menu_32"))));
+    m_pOptionButton->setIcon(PanelForge::CheckedPicture::icon(imagePath(QStringLiteral("page_menu_32"))));
     m_pOptionButton->setFixedSize(17, 17);
     m_pOptionButton->setIconSize(QSize(16, 16));
     connect(m_pOptionButton, &QPushButton::clicked, this, &ZBSetEnterWidget::onShowMenu);
@@ -378,7 +379,8 @@ QMenu *ZBSetEnterWidget::createEffectOptionMenu(const QString &effectId)
     TreeItem *item = currentRecord();
     const QString current = item ? item->data(kEffectOption).toString() : QString();
     for (const QString &option : options) {
-        QAction *action = menu->addAction(QIcon(imagePath(option)), PanelForge::identifierText(option));
+        QAction *action =
+            menu->addAction(PanelForge::CheckedPicture::icon(imagePath(option)), PanelForge::identifierText(option));
         action->setProperty("ID", option);
         action->setCheckable(true);
         action->setChecked(item && current == option);

@@ -4,8 +4,8 @@
 #include "objanimation/zbsetlistwidget.h"
 
 #include "common/activeslide.h"
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
-#include "common/toolbuttonicons.h"
 #include "host/izbslide.h"
 #include "objanimation/zblistitemwidget.h"
 #include "panelforgelog.h"
@@ -17,7 +17,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QListWidget>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -107,7 +106,7 @@ void ZBSetListWidget::createToolButtons(QWidget *parent)
         const QString path =
             QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, QStringLiteral("other"), picture.second, QStringLiteral("png"));
         // Shown at the picture's own size.
-        const QPixmap pixmap = setToolButtonIcons(path, QImageReader(path).size());
+        const QPixmap pixmap = PanelForge::CheckedPicture::pixmap(path);
         picture.first->setIcon(QIcon(pixmap));
         picture.first->setIconSize(pixmap.size());
     }

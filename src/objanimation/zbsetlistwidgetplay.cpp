@@ -3,6 +3,7 @@
 // the host's playback.
 #include "objanimation/zbsetlistwidget.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/menurunner.h"
 #include "common/propertycommand.h"
@@ -85,7 +86,8 @@ QMenu *ZBSetListWidget::createEffectMenu(const QVariantMap &map)
             || id == QLatin1String("ID_OBJANIMATION_OUT_FADE"))
             m_pEffectMenu->addSeparator();
         const QString icon = QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, QStringLiteral("64_64"), id, QStringLiteral("png"));
-        QAction *action = m_pEffectMenu->addAction(QIcon(icon), PanelForge::identifierText(id));
+        QAction *action =
+            m_pEffectMenu->addAction(PanelForge::CheckedPicture::icon(icon), PanelForge::identifierText(id));
         action->setProperty("ID", id);
     }
     connect(m_pEffectMenu, &QMenu::triggered, this, &ZBSetListWidget::slotActionTriggerd_Menu);

@@ -1,6 +1,7 @@
 #include "objanimation/zbsetotherwidget.h"
 
 #include "common/activeslide.h"
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/propertycommand.h"
 #include "host/izbprimitiveitem.h"
@@ -166,7 +167,7 @@ void ZBSetOtherWidget::createDurationFrame()
     m_pLabelNone = fixedLabel(effectFrame, 50, 40);
     m_pOptionButton = new QPushButton(effectFrame);
     m_pOptionButton->setFixedSize(17, 17);
-    m_pOptionButton->setIcon(QIcon(imagePath(QStringLiteral("page_menu_32"))));
+    m_pOptionButton->setIcon(PanelForge::CheckedPicture::icon(imagePath(QStringLiteral("page_menu_32"))));
     m_pOptionButton->setIconSize(QSize(16, 16));
     m_pOptionButton->hide();
     m_pEffectRow = new QHBoxLayout(effectFrame);

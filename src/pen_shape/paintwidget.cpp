@@ -1,9 +1,10 @@
 #include "paintwidget.h"
 
+#include "common/checkedpicture.h"
+
 #include <QColor>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
@@ -180,12 +181,8 @@ const QPixmap &paintWidget::texture() const
     if (m_strDirPath.isEmpty())
         return m_texture;
 
-    QImageReader reader(m_strDirPath);
-    const QSize picture = reader.size();
-    if (!picture.isValid() || qint64(picture.width()) * picture.height() > kMaxTexturePixels)
-        return m_texture;
     // Decoded at the box's size, as the painter would have stretched it.
-    reader.setScaledSize(size);
-    m_texture = QPixmap::fromImage(reader.read());
+    m_texture = QPixmap::fromImage(PanelForge::CheckedPicture::read(
+        m_strDirPath, PanelForge::PictureLimit::pixels(kMaxTexturePixels), [size](const QSize &) { return size; }));
     return m_texture;
 }

@@ -1,5 +1,6 @@
 #include "pen_shape/zbpenboxpanel.h"
 
+#include "common/checkedpicture.h"
 #include "common/flowlayout.h"
 #include "common/framesetting.h"
 #include "common/toolbuttonicons.h"
@@ -235,7 +236,7 @@ void ZBPenBoxPanel::createComboBoxFrame(QFrame *frame, QVariantMap spec)
 void ZBPenBoxPanel::createDropButton(QComboBox *combo)
 {
     auto *drop = new QPushButton(combo);
-    drop->setIcon(QIcon(QPixmap(imagePath(ImageFolder, QStringLiteral("ID_CUSTOM_UP")))));
+    drop->setIcon(PanelForge::CheckedPicture::icon(imagePath(ImageFolder, QStringLiteral("ID_CUSTOM_UP"))));
     drop->setIconSize(QSize(15, 15));
     drop->setFixedSize(15, 15);
     drop->setStyleSheet(PenBoxStyles::dropButton());

@@ -1,5 +1,6 @@
 #include "pen_shape/zbpenboxview.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/shadowcard.h"
@@ -14,7 +15,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
-#include <QImageReader>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -273,7 +273,8 @@ void ZBPenBoxView::appendTexture(QString strIconPathFile, QString strName)
     }
     // Any file can be chosen ("All Files"); one that is no picture would
     // only give an empty button and a brush without a texture.
-    if (name.isEmpty() || !QImageReader(source).canRead() || !copyFileToPath(source, target, true)) {
+    if (name.isEmpty() || !PanelForge::CheckedPicture::headerSize(source).isValid()
+        || !copyFileToPath(source, target, true)) {
         qCDebug(lcPanelForge) << "3.------Failed to add file-----";
         m_bOpenFileDialog = false;
         return;

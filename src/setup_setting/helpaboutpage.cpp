@@ -1,6 +1,7 @@
 #include "setup_setting/helpaboutpage.h"
 
 #include "common/cancelwarning.h"
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/shadowcard.h"
@@ -96,14 +97,14 @@ void HelpAboutPage::buildChildren()
     m_pCloseBtn = new QToolButton(this);
     m_pCloseBtn->setObjectName(QStringLiteral("helpClose"));
     m_pCloseBtn->setFixedSize(m_nFontHeight + 10, m_nFontHeight + 10);
-    const QPixmap close(selectpixmap(QStringLiteral("ID_SYSTEM_SETUP_CLOSE")));
+    const QPixmap close = PanelForge::CheckedPicture::pixmap(selectpixmap(QStringLiteral("ID_SYSTEM_SETUP_CLOSE")));
     m_pCloseBtn->setIcon(close);
     m_pCloseBtn->setIconSize(close.size());
     m_pCloseBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_pCloseBtn->setStyleSheet(m_variant.closeStyle);
     connect(m_pCloseBtn, &QToolButton::clicked, this, &QWidget::close);
 
-    m_pLogoLabel->setPixmap(QPixmap(selectpixmap(QStringLiteral("help_Logo"))));
+    m_pLogoLabel->setPixmap(PanelForge::CheckedPicture::pixmap(selectpixmap(QStringLiteral("help_Logo"))));
 
     m_pUserManualBtn = new QToolButton(this);
     m_pUserManualBtn->setObjectName(QStringLiteral("helpManual"));

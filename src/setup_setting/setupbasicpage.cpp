@@ -1,5 +1,6 @@
 #include "setup_setting/setupbasicpage.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "setup_setting/setupbutton.h"
 #include "setup_setting/setupcolorpopup.h"
@@ -258,7 +259,7 @@ void SetupBasicPage::setMinutesEnabled(bool on) const
 
 void SetupBasicPage::showCheckMark(int i, const QString &path) const
 {
-    const QPixmap pixmap(path);
+    const QPixmap pixmap = PanelForge::CheckedPicture::pixmap(path);
     m_checkMarks.at(i)->setIcon(pixmap);
     m_checkMarks.at(i)->setIconSize(pixmap.size());
 }

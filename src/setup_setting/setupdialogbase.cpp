@@ -1,5 +1,6 @@
 #include "setup_setting/setupdialogbase.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/toolbarpushbutton.h"
@@ -72,7 +73,8 @@ QToolButton *SetupDialogBase::buildCloseButton(QWidget *parent, const QString &s
     m_pCloseButton = new QToolButton(parent);
     m_pCloseButton->setObjectName(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"));
     m_pCloseButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QPixmap closePixmap(selectpixmap(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), QStringLiteral("other")));
+    const QPixmap closePixmap = PanelForge::CheckedPicture::pixmap(
+        selectpixmap(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), QStringLiteral("other")));
     m_pCloseButton->setIcon(closePixmap);
     m_pCloseButton->setIconSize(closePixmap.size());
     m_pCloseButton->setStyleSheet(style);

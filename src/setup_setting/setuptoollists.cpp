@@ -1,5 +1,6 @@
 #include "setup_setting/setuptoollists.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 
 #include <QListWidget>
@@ -34,7 +35,7 @@ void SetupToolLists::fill(const QStringList &ids, const QStringList &texts, int 
 QIcon SetupToolLists::iconAt(const QString &path)
 {
     // A missing picture gives an item without an icon.
-    return QIcon(QPixmap(path));
+    return PanelForge::CheckedPicture::icon(path);
 }
 
 void SetupToolLists::rebuild(const QStringList &ids, const QStringList &texts, int toolCount, const QString &k1,

@@ -1,5 +1,6 @@
 #include "setup_setting/toolbarslideratio.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "host/izbapplication.h"
@@ -87,7 +88,8 @@ void ToolBarSlideRatio::onInitWidget()
     auto *closeButton = new QToolButton(this);
     closeButton->setObjectName(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"));
     closeButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QPixmap closePixmap(selectpixmap(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), QStringLiteral("other")));
+    const QPixmap closePixmap = PanelForge::CheckedPicture::pixmap(
+        selectpixmap(QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), QStringLiteral("other")));
     closeButton->setIcon(closePixmap);
     closeButton->setIconSize(closePixmap.size());
     closeButton->setGeometry(400, 5, 40, 40);
@@ -98,7 +100,7 @@ void ToolBarSlideRatio::onInitWidget()
     const auto addChoice = [this](const char *id, int x, const char *caption, const char *style) {
         auto *button = new QToolButton(this);
         button->setObjectName(QLatin1String(id));
-        button->setIcon(QPixmap(selectpixmap(QLatin1String(id), QStringLiteral("other"))));
+        button->setIcon(PanelForge::CheckedPicture::icon(selectpixmap(QLatin1String(id), QStringLiteral("other"))));
         button->setIconSize(QSize(150, 100));
         button->setGeometry(x, 100, 150, 100);
         button->setStyleSheet(QLatin1String(style));

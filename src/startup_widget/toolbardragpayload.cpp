@@ -1,5 +1,6 @@
 #include "toolbardragpayload.h"
 
+#include "common/checkedpicture.h"
 #include "panelforgelog.h"
 
 #include <QBuffer>
@@ -138,8 +139,7 @@ QImage ToolbarDragPayload::readImage() const
 
 QPixmap ToolbarDragPayload::loadImage(const QString &path)
 {
-    QImageReader reader(path);
-    return QPixmap::fromImage(readCheckedImage(reader));
+    return PanelForge::CheckedPicture::pixmap(path, MaxImageSide);
 }
 
 QString ToolbarDragPayload::formatOf(const QMimeData *mimeData)

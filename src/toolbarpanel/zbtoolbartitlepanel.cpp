@@ -1,31 +1,15 @@
 #include "toolbarpanel/zbtoolbartitlepanel.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "panelforgelog.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// Larger pictures are not meant as a close icon and are not decoded.
-const int kMaxIconSide = 1024;
-
-QIcon closeIcon(const QString &path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxIconSide || size.height() > kMaxIconSide)
-        return QIcon();
-    return QIcon(path);
-}
-
-}
 
 ZBToolbarTitlePanel::ZBToolbarTitlePanel(QWidget *parent)
     : QWidget(parent)
@@ -100,7 +84,7 @@ void ZBToolbarTitlePanel::init(const QVariantMap &map)
         m_pCloseButton = new QToolButton(this);
         m_pCloseButton->setStyleSheet(QStringLiteral("QToolButton{background-color:transparent;border:1px solid transparent;}"));
         m_pCloseButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        m_pCloseButton->setIcon(closeIcon(path));
+        m_pCloseButton->setIcon(PanelForge::CheckedPicture::icon(path));
         m_pCloseButton->setIconSize(QSize(f + 10, f + 10));
         m_pCloseButton->setFixedSize(f + 12, f + 12);
         m_pCloseButton->setAutoRaise(true);

@@ -1,5 +1,6 @@
 #include "tools/zbareascreenshot.h"
 
+#include "common/checkedpicture.h"
 #include "common/framesetting.h"
 #include "panelforgelog.h"
 #include "platform/zbscreengrabber.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopWidget>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,8 +25,6 @@ constexpr int kNoHandle = 4;
 constexpr int kCancelOffset = 40;
 // A button whose picture is missing still needs room for its mark.
 constexpr int kFallbackButtonSide = 32;
-// Larger "pictures" are not button pictures; they are not decoded.
-constexpr int kMaxButtonPictureSide = 1024;
 // Room around a changed area for the pen, wider at a device pixel ratio
 // above 1.
 constexpr int kOutlineMargin = 2;
@@ -35,15 +33,6 @@ const QColor kVeil(255, 255, 255, 5);
 QPen outlinePen()
 {
     return QPen(kAccent, 1, Qt::DashLine, Qt::FlatCap, Qt::MiterJoin);
-}
-
-QPixmap loadButtonPicture(const QString &path)
-{
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kMaxButtonPictureSide || size.height() > kMaxButtonPictureSide)
-        return QPixmap();
-    return QPixmap::fromImageReader(&reader);
 }
 
 } // namespace
@@ -111,7 +100,7 @@ QPushButton *ZBAreaScreenShot::createButton(const QString &picture, const QStrin
 {
     auto *button = new QPushButton(this);
     button->setObjectName(name);
-    const QPixmap pixmap = loadButtonPicture(m_strOtherDir + picture);
+    const QPixmap pixmap = PanelForge::CheckedPicture::pixmap(m_strOtherDir + picture);
     if (!pixmap.isNull()) {
         button->setIcon(pixmap);
         button->setFixedSize(pixmap.size());

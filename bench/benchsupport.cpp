@@ -53,6 +53,14 @@ double medianMs(std::vector<qint64> samples)
     return double(samples[samples.size() / 2]) / 1e6;
 }
 
+double median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
 qint64 residentBytes()
 {
     return statusField("VmRSS:");

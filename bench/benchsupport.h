@@ -16,6 +16,8 @@ int rounds(int full);
 bool quick();
 // The median of the samples (nanoseconds), in milliseconds.
 double medianMs(std::vector<qint64> samples);
+// The median of samples in any unit, in that unit.
+double median(std::vector<double> samples);
 // Bytes the process holds: resident now, resident at its peak, and in use
 // on the heap.
 qint64 residentBytes();

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
-#include <QTextStream>
 #include <QToolBar>
 
 #include <vector>
@@ -103,20 +102,11 @@ int main(int argc, char **argv)
 
     std::vector<qint64> bar;
     std::vector<qint64> plain;
-    const int rounds = Bench::rounds(kRounds);
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < Bench::rounds(kRounds); ++round) {
         bar.push_back(buildBar(fixture, nullptr));
         plain.push_back(buildPlain(fixture, plainIds, sheet));
     }
-    const double barUs = Bench::medianMs(bar) * 1000.0;
-    const double plainUs = Bench::medianMs(plain) * 1000.0;
-    const double ratio = barUs / plainUs;
-    QTextStream(stdout) << QStringLiteral("main toolbar, %1 buttons: %2 us; plain QToolBar: %3 us; "
-                                          "median of %5 interleaved rounds; ratio %4 (target <= 1.1)\n")
-                               .arg(plainIds.size())
-                               .arg(barUs, 0, 'f', 0)
-                               .arg(plainUs, 0, 'f', 0)
-                               .arg(ratio, 0, 'f', 2)
-                               .arg(rounds);
+    Bench::print({QStringLiteral("main toolbar, %1 buttons built and shown").arg(plainIds.size()), Bench::medianMs(bar),
+                  Bench::medianMs(plain), 1.1});
     return 0;
 }

@@ -95,7 +95,7 @@ void print(const Figure &figure)
     if (figure.ratioTarget > 0)
         limits << QStringLiteral("<= %1").arg(figure.ratioTarget);
     if (figure.productTarget > 0)
-        limits << QStringLiteral("%1 <= %2 %3").arg(figure.productLabel, number(figure.productTarget), figure.unit);
+        limits << QStringLiteral("%1 <= %2 %3").arg(figure.productLabel, QString::number(figure.productTarget), figure.unit);
     const bool over = (figure.ratioTarget > 0 && ratio > figure.ratioTarget)
                       || (figure.productTarget > 0 && figure.product > figure.productTarget);
     QTextStream out(stdout);

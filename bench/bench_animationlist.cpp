@@ -93,17 +93,24 @@ void writePictures(const QString &imageDir)
     }
 }
 
-qint64 runPage(ToolbarFixture &fixture, QString *listSheet, int *listHeight)
+// Each side builds into a widget its caller made and deletes, so that the
+// timed function does the timed work only.
+qint64 showPage(ToolbarFixture &fixture, ZBSetListWidget &page)
 {
     QElapsedTimer timer;
     timer.start();
-    ZBSetListWidget page;
     page.setIZBApplication(fixture.app());
     page.init(QVariantMap());
     page.updatesAniamtions();
     page.show();
     QCoreApplication::processEvents();
-    const qint64 elapsed = timer.nsecsElapsed();
+    return timer.nsecsElapsed();
+}
+
+qint64 runPage(ToolbarFixture &fixture, QString *listSheet = nullptr, int *listHeight = nullptr)
+{
+    ZBSetListWidget page;
+    const qint64 elapsed = showPage(fixture, page);
     if (listSheet)
         *listSheet = page.listWidget()->styleSheet();
     if (listHeight)
@@ -187,11 +194,10 @@ void addRow(QListWidget &list, QWidget *row)
 }
 
 // The pictures are read once per list, the trigger-mode one scaled once.
-qint64 runPlain(int animations, const QString &imageDir, const QString &listSheet, int listHeight)
+qint64 showPlain(QListWidget &list, int animations, const QString &imageDir, const QString &listSheet, int listHeight)
 {
     QElapsedTimer timer;
     timer.start();
-    QListWidget list;
     list.setFixedSize(260, listHeight);
     list.setFocusPolicy(Qt::NoFocus);
     list.setStyleSheet(listSheet);
@@ -213,6 +219,12 @@ qint64 runPlain(int animations, const QString &imageDir, const QString &listShee
     list.show();
     QCoreApplication::processEvents();
     return timer.nsecsElapsed();
+}
+
+qint64 runPlain(int animations, const QString &imageDir, const QString &listSheet, int listHeight)
+{
+    QListWidget list;
+    return showPlain(list, animations, imageDir, listSheet, listHeight);
 }
 
 } // namespace
@@ -243,7 +255,7 @@ int main(int argc, char **argv)
         std::vector<qint64> page;
         std::vector<qint64> plain;
         for (int round = 0; round < Bench::rounds(kRounds); ++round) {
-            page.push_back(runPage(fixture, nullptr, nullptr));
+            page.push_back(runPage(fixture));
             plain.push_back(runPlain(animations, imageDir, listSheet, listHeight));
         }
         const double pageMs = Bench::medianMs(page);

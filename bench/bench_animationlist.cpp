@@ -94,8 +94,9 @@ void writePictures(const QString &imageDir)
 }
 
 // Each side builds into a widget its caller made and deletes, so that the
-// timed function does the timed work only.
-qint64 showPage(ToolbarFixture &fixture, ZBSetListWidget &page)
+// timed function does the timed work only; each is a function of its own,
+// so that a profiler tells them apart.
+Q_NEVER_INLINE qint64 showPage(ToolbarFixture &fixture, ZBSetListWidget &page)
 {
     QElapsedTimer timer;
     timer.start();
@@ -194,7 +195,7 @@ void addRow(QListWidget &list, QWidget *row)
 }
 
 // The pictures are read once per list, the trigger-mode one scaled once.
-qint64 showPlain(QListWidget &list, int animations, const QString &imageDir, const QString &listSheet, int listHeight)
+Q_NEVER_INLINE qint64 showPlain(QListWidget &list, int animations, const QString &imageDir, const QString &listSheet, int listHeight)
 {
     QElapsedTimer timer;
     timer.start();

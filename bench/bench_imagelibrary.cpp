@@ -117,8 +117,9 @@ struct ShownPanel
     }
 
     // Clicks the folder and runs the event loop until the screen with its
-    // cells is painted; the time that took, in milliseconds, or -1.
-    double open(const QString &root)
+    // cells is painted; the time that took, in milliseconds, or -1. A
+    // function of its own, so that a profiler finds it.
+    Q_NEVER_INLINE double open(const QString &root)
     {
         CellPaintWatch watch(&panel);
         QElapsedTimer timer;

@@ -29,12 +29,10 @@ constexpr int kColumns = 3;
 const QSize kCell(162, 128);
 const QSize kIcon(144, 88);
 
-template<typename Work>
-qint64 timed(Work work)
+// The time since `timer` started once the events the fill posted are
+// handled too.
+qint64 settled(const QElapsedTimer &timer)
 {
-    QElapsedTimer timer;
-    timer.start();
-    work();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     return timer.nsecsElapsed();
@@ -105,6 +103,23 @@ struct PlainGrid
     }
 };
 
+// Each side is a function of its own, so that a profiler tells them apart.
+Q_NEVER_INLINE qint64 fillPage(ZBLaboratoryPanel &page, const QString &chapter)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QMetaObject::invokeMethod(&page, "sltOnClickNavigationItem", Q_ARG(QString, chapter));
+    return settled(timer);
+}
+
+Q_NEVER_INLINE qint64 fillPlain(PlainGrid &plain, const QString &chapter)
+{
+    QElapsedTimer timer;
+    timer.start();
+    plain.fill(chapter);
+    return settled(timer);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -126,8 +141,8 @@ int main(int argc, char **argv)
     std::vector<qint64> plains;
     for (int round = 0; round <= Bench::rounds(kRounds); ++round) {
         const QString chapter = chapters.at(round % 2);
-        const qint64 our = timed([&] { QMetaObject::invokeMethod(&page, "sltOnClickNavigationItem", Q_ARG(QString, chapter)); });
-        const qint64 other = timed([&] { plain.fill(chapter); });
+        const qint64 our = fillPage(page, chapter);
+        const qint64 other = fillPlain(plain, chapter);
         if (round == 0)
             continue; // warm-up
         ours.push_back(our);

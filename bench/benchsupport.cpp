@@ -22,8 +22,8 @@ qint64 statusField(const QByteArray &name)
     return 0;
 }
 
-// Three significant figures or more, so that small and large times read
-// alike.
+// Two decimals below 10, one below 100, none above, so that small and
+// large figures read alike.
 QString number(double value)
 {
     const double size = qAbs(value);

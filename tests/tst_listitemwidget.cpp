@@ -233,7 +233,10 @@ void TestListItemWidget::rowShowsItsRecord()
     QLabel *effectLabel = labelWithId(*row, "interactiveType");
     QVERIFY(effectLabel);
     QCOMPARE(effectLabel->size(), QSize(70, 30));
-    QVERIFY(effectLabel->styleSheet().contains(QStringLiteral("font-size: 14px;color: %1").arg(color)));
+    // In the effect's colour; tst_listrowlook holds the row's looks to its
+    // style sheets'.
+    QCOMPARE(effectLabel->palette().color(QPalette::WindowText), QColor(color));
+    QCOMPARE(effectLabel->palette().color(QPalette::Text), QColor(color));
     QCOMPARE(effectLabel->toolTip(), effectText);
     // Elided in the middle to the label's width, in the sheet's font.
     QCOMPARE(effectLabel->font().pixelSize(), 14);
@@ -308,7 +311,7 @@ void TestListItemWidget::fontSizeAboveFourteenIsReduced()
     QFETCH(int, given);
     QFETCH(int, used);
     ZBListItemWidget *row = makeRow({}, {{"m_setFontSize", given}});
-    QVERIFY(labelWithId(*row, "targetID")->styleSheet().contains(QStringLiteral("font-size: %1px;").arg(used)));
+    QCOMPARE(labelWithId(*row, "targetID")->font().pixelSize(), used);
     const QVariantMap data = row->getItemData();
     QCOMPARE(data.value("m_setFontSize").toInt(), used);
     QCOMPARE(data.value("m_setIconSize").toSize(), QSize(48, 48));
@@ -396,7 +399,7 @@ void TestListItemWidget::setDisplayField()
     QLabel *effect = labelWithId(*row, "interactiveType");
     QCOMPARE(row->treeItem()->data("interactiveType").toString(), QStringLiteral("ID_OBJANIMATION_OUT_FADE"));
     QCOMPARE(effect->text(), QStringLiteral("ID_OBJANIMATION_OUT_FADE"));
-    QVERIFY(effect->styleSheet().contains(QStringLiteral("#d86344")));
+    QCOMPARE(effect->palette().color(QPalette::Text), QColor("#d86344"));
     QCOMPARE(effect->toolTip(), kEnterFade);
 
     row->setDisplayField("targetID", "obj-2", true);

@@ -3,6 +3,7 @@
 #include "objanimation/zblistitemwidget.h"
 #include "platform/treeitem.h"
 
+#include <QHash>
 #include <QListWidget>
 
 AnimationListRow AnimationListRow::of(const ZBListItemWidget *row, int facts)
@@ -26,15 +27,31 @@ AnimationListRow AnimationListRow::of(const ZBListItemWidget *row, int facts)
     return fact;
 }
 
+QVector<AnimationListRow> AnimationListRow::ofRows(const QVector<ZBListItemWidget *> &rows, int facts)
+{
+    QVector<AnimationListRow> read;
+    read.reserve(rows.size());
+    QHash<const TreeItem *, int> places;
+    for (const ZBListItemWidget *row : rows) {
+        read << (row ? of(row, facts & ~WithPosition) : AnimationListRow());
+        const TreeItem *record = row ? row->treeItem() : nullptr;
+        if (!(facts & WithPosition) || !record)
+            continue;
+        const TreeItem *group = record->parentItem();
+        if (group && !places.contains(group->child(0))) {
+            for (int i = 0; i < group->childCount(); ++i)
+                places.insert(group->child(i), i);
+        }
+        read.last().childNumber = group ? places.value(record) : record->childNumber();
+    }
+    return read;
+}
+
 QVector<AnimationListRow> AnimationListRow::ofList(const QListWidget *list, int facts)
 {
-    QVector<AnimationListRow> rows;
+    QVector<ZBListItemWidget *> rows;
     rows.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i) {
-        if (const auto *row = dynamic_cast<const ZBListItemWidget *>(list->item(i)))
-            rows << of(row, facts);
-        else
-            rows << AnimationListRow();
-    }
-    return rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << dynamic_cast<ZBListItemWidget *>(list->item(i));
+    return ofRows(rows, facts);
 }

@@ -28,9 +28,12 @@ struct AnimationListRow
     int childNumber = 0;
 
     // The record's place and the row's selection are read only when asked
-    // for: the place costs a walk of the group.
+    // for.
     enum Fact { Plain = 0, WithPosition = 1, WithSelection = 2 };
     static AnimationListRow of(const ZBListItemWidget *row, int facts);
+    // Each of `rows` in order; the places are worked out once for each
+    // group, not by a walk of the group for every row.
+    static QVector<AnimationListRow> ofRows(const QVector<ZBListItemWidget *> &rows, int facts);
     // Every row of `list`, in list order.
     static QVector<AnimationListRow> ofList(const QListWidget *list, int facts);
 };

@@ -13,6 +13,7 @@
 
 #include <QCursor>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -42,9 +43,113 @@ const QString kTriggerEntry = QStringLiteral("ID_OBJANIMATION_ITEM_TRIGGER");
 const QString kOptionList = QStringLiteral("m_effectOptionList");
 constexpr int kRowWidth = 220;
 constexpr int kRowHeight = 40;
+
+// A label's style sheet: no background, a transparent border of a pixel,
+// the row's font size.
+QString labelSheet(int pixelSize)
+{
+    return QStringLiteral("QLabel{background-color: transparent;border:1px solid transparent;font-size: %1px;}")
+        .arg(pixelSize);
+}
+
+// An animation row's looks are those of labelSheet (with "color: <colour>"
+// on the effect) and "QToolButton{background-color: transparent;}", given
+// through fonts, margins and palettes instead: under the list's style
+// sheet, a sheet per widget has every widget of the row parsed and
+// restyled again when the row joins the list, and a long list would spend
+// most of its time on it. A label paints no background of its own; the
+// transparent border keeps its pixel free on each side, and as a frame it
+// indents the text by half an "x". (A header keeps its sheet: its label
+// is as wide as its text, and the border's frame widens that by a whole
+// "x"; there are few headers.)
+void setTextLook(QLabel *label, int pixelSize, const QString &color = QString())
+{
+    QFont font;
+    font.setPixelSize(pixelSize);
+    label->setFont(font);
+    label->setContentsMargins(1, 1, 1, 1);
+    label->setIndent(label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+    if (color.isEmpty())
+        return;
+    // In the list the label draws with its text colour, alone with its
+    // window text colour: the sheet's colour is all of them.
+    QPalette palette;
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, QColor(color));
+    label->setPalette(palette);
+}
+
+void setClearBackground(QWidget *widget)
+{
+    QPalette palette;
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+        palette.setBrush(role, Qt::transparent);
+    widget->setPalette(palette);
+}
+
+// `text` elided in the middle to the label's width less `margin`, in the
+// label's font. Rows show the same few names and effects over and over:
+// each is worked out once per font and width.
+QString elidedInMiddle(const QLabel *label, const QString &text, int margin)
+{
+    static QHash<QString, QString> known;
+    const int width = label->width() - margin;
+    QString key = label->font().key();
+    key += QLatin1Char('\n') + QString::number(width) + QLatin1Char('\n') + text;
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return found.value();
+    // Names come and go with the slides; the texts of long ago are dropped.
+    if (known.size() > 2048)
+        known.clear();
+    const QString elided = label->fontMetrics().elidedText(text, Qt::ElideMiddle, width);
+    known.insert(key, elided);
+    return elided;
+}
+
+// The trigger-mode picture at 24 pixels, made once for each picture read.
+QPixmap numberPicture(const QPixmap &picture)
+{
+    static QHash<qint64, QPixmap> known;
+    if (picture.isNull())
+        return picture;
+    const auto found = known.constFind(picture.cacheKey());
+    if (found != known.constEnd())
+        return found.value();
+    if (known.size() > 16)
+        known.clear();
+    const QPixmap scaled = picture.scaled(24, 24, Qt::KeepAspectRatio, Qt::FastTransformation);
+    known.insert(picture.cacheKey(), scaled);
+    return scaled;
+}
+
+// Filled before the row takes it, a layout asks for no layout pass of its
+// own: the row is laid out when it is shown. A layout made on the row would
+// post that request at once, and each such request has Qt look through
+// every event still waiting, which while a long list is built are those of
+// all the rows before.
+void setFilledLayout(QWidget *row, QLayout *layout)
+{
+    row->setLayout(layout);
+}
+
+// A label of the row. Of a fixed size, it is laid out without its text
+// being measured: its hints would be worked out from the text three times
+// over, for each label of a long list, and a fixed size makes them moot.
+class RowLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override { return isFixed() ? minimumSize() : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return isFixed() ? minimumSize() : QLabel::minimumSizeHint(); }
+
+private:
+    bool isFixed() const { return minimumSize() == maximumSize(); }
+};
+
 QLabel *plainLabel(QWidget *parent, const QString &id, const QVariant &value)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new RowLabel(parent);
     // Object names are the host's or the user's text: shown as typed.
     label->setTextFormat(Qt::PlainText);
     label->setProperty("ID", id);
@@ -84,16 +189,6 @@ QString ZBListItemWidget::imagePath(const QString &folder, const QString &name) 
     return QStringLiteral("%1%2/%3.%4").arg(m_strPixmapPath, folder, name, QStringLiteral("png"));
 }
 
-QString ZBListItemWidget::labelSheet(const QString &color) const
-{
-    if (color.isEmpty())
-        return QStringLiteral("QLabel{background-color: transparent;border:1px solid transparent;font-size: %1px;}")
-            .arg(m_setFontSize);
-    return QStringLiteral("QLabel{background-color: transparent;border:1px solid transparent;font-size: %1px;color: %2}")
-        .arg(m_setFontSize)
-        .arg(color);
-}
-
 QToolButton *ZBListItemWidget::makeRowButton(const QString &id, const QString &command, const QString &image)
 {
     auto *button = new QToolButton(this);
@@ -101,7 +196,7 @@ QToolButton *ZBListItemWidget::makeRowButton(const QString &id, const QString &c
     button->setAutoRaise(true);
     button->setProperty("ID", id);
     button->setProperty(id.toLatin1().constData(), command);
-    button->setStyleSheet(QStringLiteral("QToolButton{background-color: transparent;}"));
+    setClearBackground(button);
     const QPixmap picture = PanelForge::CheckedPicture::pixmap(imagePath(QStringLiteral("other"), image));
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
@@ -112,9 +207,11 @@ QToolButton *ZBListItemWidget::makeRowButton(const QString &id, const QString &c
 void ZBListItemWidget::showTriggerModePicture(QLabel *label, const QString &activeMode)
 {
     const QString name = activeMode == QLatin1String("from_previous") ? kFromPrevious : kFromPreviousEnd;
-    const QPixmap picture = PanelForge::CheckedPicture::pixmap(imagePath(QStringLiteral("64_64"), name));
-    label->setPixmap(picture.isNull() ? picture
-                                      : picture.scaled(24, 24, Qt::KeepAspectRatio, Qt::FastTransformation));
+    const QPixmap picture = numberPicture(PanelForge::CheckedPicture::pixmap(imagePath(QStringLiteral("64_64"), name)));
+    // A label given what it shows already is left alone: each change has
+    // the row laid out again, and every row of the list is renumbered.
+    if (label->pixmap(Qt::ReturnByValue).cacheKey() != picture.cacheKey())
+        label->setPixmap(picture);
 }
 
 void ZBListItemWidget::initItem(const QVariantMap &settings)
@@ -141,42 +238,45 @@ void ZBListItemWidget::initItem(const QVariantMap &settings)
     const QString effectId = settings.value(kInteractiveType).toString();
     const QString activeMode = settings.value(kActiveMode).toString();
 
-    QLabel *nameLabel = plainLabel(this, kTargetId, targetId);
-    nameLabel->setFixedSize(70, 30);
-    nameLabel->setStyleSheet(labelSheet());
-    QLabel *effectLabel = plainLabel(this, kInteractiveType, effectId);
-    effectLabel->setFixedSize(70, 30);
-    effectLabel->setStyleSheet(labelSheet(effectColor(effectId)));
+    m_strObjectId = targetId;
+    m_strEffectId = effectId;
+    m_pNameLabel = plainLabel(this, kTargetId, targetId);
+    m_pNameLabel->setFixedSize(70, 30);
+    setTextLook(m_pNameLabel, m_setFontSize);
+    m_pEffectLabel = plainLabel(this, kInteractiveType, effectId);
+    m_pEffectLabel->setFixedSize(70, 30);
+    setTextLook(m_pEffectLabel, m_setFontSize, effectColor(effectId));
     m_pPlayButton = makeRowButton(kStartAnimation, kPlaying, QStringLiteral("b_playing"));
     m_pMoreButton = makeRowButton(kToolAnimation, kToolMore, QStringLiteral("b_more"));
 
     auto *inner = new QHBoxLayout;
     inner->setContentsMargins(5, 5, 5, 5);
     inner->setSpacing(5);
-    inner->addWidget(nameLabel);
-    inner->addWidget(effectLabel);
+    inner->addWidget(m_pNameLabel);
+    inner->addWidget(m_pEffectLabel);
     inner->addWidget(m_pPlayButton);
     inner->addWidget(m_pMoreButton);
 
-    QLabel *numberLabel = plainLabel(this, kSerialNumber, m_nPlayNumber);
-    numberLabel->setFixedSize(30, 30);
-    numberLabel->setAlignment(Qt::AlignCenter);
-    numberLabel->setStyleSheet(labelSheet());
+    m_pNumberLabel = plainLabel(this, kSerialNumber, m_nPlayNumber);
+    m_pNumberLabel->setFixedSize(30, 30);
+    m_pNumberLabel->setAlignment(Qt::AlignCenter);
+    setTextLook(m_pNumberLabel, m_setFontSize);
     const int position = m_pTreeItem->childNumber();
     if (activeMode == QLatin1String("click"))
-        numberLabel->setText(QString::number(m_nPlayNumber));
+        m_pNumberLabel->setText(QString::number(m_nPlayNumber));
     else if (activeItem == kSlide && m_nPlayNumber == 0 && position == 0)
-        numberLabel->setText(QStringLiteral("0"));
+        m_pNumberLabel->setText(QStringLiteral("0"));
     else if (activeItem != kSlide && m_nPlayNumber == 1 && position == 0)
-        numberLabel->setText(QStringLiteral("1"));
+        m_pNumberLabel->setText(QStringLiteral("1"));
     else
-        showTriggerModePicture(numberLabel, activeMode);
+        showTriggerModePicture(m_pNumberLabel, activeMode);
 
-    auto *outer = new QHBoxLayout(this);
+    auto *outer = new QHBoxLayout;
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->addWidget(numberLabel);
+    outer->addWidget(m_pNumberLabel);
     outer->addLayout(inner);
+    setFilledLayout(this, outer);
     retranslateUi();
 }
 
@@ -186,17 +286,19 @@ void ZBListItemWidget::initTriggerItem(const QVariantMap &settings)
     m_setFontSize = settings.value(QStringLiteral("m_setFontSize")).toInt();
     const QString activeItem = settings.value(kActiveItem).toString();
 
-    QLabel *label = plainLabel(this, kNameLab, activeItem);
-    label->setFixedHeight(20);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(labelSheet());
-    auto *layout = new QHBoxLayout(this);
+    m_strObjectId = activeItem;
+    m_pNameLabel = plainLabel(this, kNameLab, activeItem);
+    m_pNameLabel->setFixedHeight(20);
+    m_pNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pNameLabel->setStyleSheet(labelSheet(m_setFontSize));
+    auto *layout = new QHBoxLayout;
     layout->setContentsMargins(30, 5, 0, 5);
     layout->setSpacing(0);
-    layout->addWidget(label);
+    layout->addWidget(m_pNameLabel);
     layout->addStretch();
+    setFilledLayout(this, layout);
     if (activeItem == kSlide)
-        label->setText(kSlide);
+        m_pNameLabel->setText(kSlide);
     else
         retranslateUi();
 }
@@ -207,41 +309,45 @@ QVariantMap ZBListItemWidget::getItemData() const
         m_pTreeItem, ListRowSettings::display(m_setIconSize, m_setPlusSize, m_strPixmapPath, m_setFontSize));
 }
 
-QList<QLabel *> ZBListItemWidget::labelsWithId(const QString &id) const
+QLabel *ZBListItemWidget::labelWithId(const QString &id) const
 {
-    QList<QLabel *> found;
-    const QList<QLabel *> labels = findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        if (label->property("ID").toString() == id)
-            found << label;
-    }
-    return found;
+    // Each of the row's labels carries its "ID" from the start.
+    if (id == kSerialNumber)
+        return m_pNumberLabel;
+    if (id == kInteractiveType)
+        return m_pEffectLabel;
+    if (id == (m_bTriggerItem ? kNameLab : kTargetId))
+        return m_pNameLabel;
+    return nullptr;
 }
 
 QString ZBListItemWidget::getDisplayField(const QString &field) const
 {
-    const QList<QLabel *> labels = labelsWithId(field);
-    return labels.isEmpty() ? QString() : labels.first()->property(field.toLatin1().constData()).toString();
+    const QLabel *label = labelWithId(field);
+    return label ? label->property(field.toLatin1().constData()).toString() : QString();
 }
 
 void ZBListItemWidget::setDisplayField(const QString &field, const QString &value, bool showNumber)
 {
-    for (QLabel *label : labelsWithId(field)) {
-        if (field == kSerialNumber) {
-            label->setProperty("serial_number", value);
-            if (showNumber) {
+    QLabel *label = labelWithId(field);
+    if (!label)
+        return;
+    if (field == kSerialNumber) {
+        label->setProperty("serial_number", value);
+        if (showNumber) {
+            if (!label->pixmap(Qt::ReturnByValue).isNull())
                 label->setPixmap(QPixmap());
-                label->setText(value);
-            } else {
-                label->setText(QString());
-                showTriggerModePicture(label, m_pTreeItem->data(kActiveMode).toString());
-            }
-        } else if (field == kInteractiveType) {
-            m_pTreeItem->setData(kInteractiveType, value);
-            label->setProperty("interactiveType", value);
-            label->setText(translated(value));
-            label->setStyleSheet(labelSheet(effectColor(value)));
+            label->setText(value);
+        } else {
+            label->setText(QString());
+            showTriggerModePicture(label, m_pTreeItem->data(kActiveMode).toString());
         }
+    } else if (field == kInteractiveType) {
+        m_pTreeItem->setData(kInteractiveType, value);
+        m_strEffectId = value;
+        label->setProperty("interactiveType", value);
+        label->setText(translated(value));
+        setTextLook(label, m_setFontSize, effectColor(value));
     }
 }
 
@@ -252,29 +358,19 @@ QString ZBListItemWidget::translatedObjectName(const QStringList &parts)
 
 void ZBListItemWidget::retranslateUi()
 {
-    const QList<QLabel *> labels = findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        const QString id = label->property("ID").toString();
-        if (id == kTargetId || id == kNameLab) {
-            const QString objectId = label->property(id.toLatin1().constData()).toString();
-            if (objectId == kSlide) {
-                label->setText(kSlide);
-                continue;
-            }
-            const QStringList parts = getSelectedObjectInfo(objectId);
-            if (parts.size() <= 2)
-                continue;
+    if (m_pNameLabel) {
+        if (m_strObjectId == kSlide) {
+            m_pNameLabel->setText(kSlide);
+        } else if (const QStringList parts = getSelectedObjectInfo(m_strObjectId); parts.size() > 2) {
             const QString text = translatedObjectName(parts);
-            label->setToolTip(text);
-            // Measured in the font the sheet gives the label.
-            label->ensurePolished();
-            label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideMiddle, label->width() - 10));
-        } else if (id == kInteractiveType) {
-            const QString text = translated(effectDisplayName(label->property("interactiveType").toString()));
-            label->setToolTip(text);
-            label->ensurePolished();
-            label->setText(QFontMetrics(label->font()).elidedText(text, Qt::ElideMiddle, label->width() - 2));
+            m_pNameLabel->setToolTip(text);
+            m_pNameLabel->setText(elidedInMiddle(m_pNameLabel, text, 10));
         }
+    }
+    if (m_pEffectLabel) {
+        const QString text = translated(effectDisplayName(m_strEffectId));
+        m_pEffectLabel->setToolTip(text);
+        m_pEffectLabel->setText(elidedInMiddle(m_pEffectLabel, text, 2));
     }
     if (m_pPlayButton)
         m_pPlayButton->setToolTip(translated(kPlaying));
@@ -333,14 +429,16 @@ QStringList ZBListItemWidget::getSelectedObjectInfo(const QString &objectId)
         if (!item)
             continue;
         const QString id = item->getParameters(QStringLiteral("ID")).toString();
+        // Every row asks for its own object: the others' names are not read.
+        if (!objectId.isEmpty() && id != objectId)
+            continue;
         const QString type = item->getParameters(QStringLiteral("IdType")).toString();
         const QString name = item->getParameters(QStringLiteral("EffecttiveName")).toString();
         QStringList parts = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
         parts << type;
-        if (objectId.isEmpty())
-            m_selectedObjects << QVariantMap{{id, parts}};
-        else if (id == objectId)
+        if (!objectId.isEmpty())
             return parts;
+        m_selectedObjects << QVariantMap{{id, parts}};
     }
     return {};
 }

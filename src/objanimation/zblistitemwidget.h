@@ -94,10 +94,10 @@ public Q_SLOTS:
 
 private:
     QString imagePath(const QString &folder, const QString &name) const;
-    QString labelSheet(const QString &color = QString()) const;
     QToolButton *makeRowButton(const QString &id, const QString &command, const QString &image);
     void showTriggerModePicture(QLabel *label, const QString &activeMode);
-    QList<QLabel *> labelsWithId(const QString &id) const;
+    // The row's label whose "ID" is `id`, or null.
+    QLabel *labelWithId(const QString &id) const;
 
     IZBApplication *m_pIApp = nullptr;
     QList<QVariant> m_selectedObjects;
@@ -122,6 +122,13 @@ private:
     QString m_strIconFolder = QStringLiteral("64_64");
     QSize m_sizeOptionButton{-1, -1};
     float m_fDuration = 0.0f;
+    // The row's labels, children of the row, and what the name and effect
+    // labels show: the object's id and the effect's identifier.
+    QLabel *m_pNumberLabel = nullptr;
+    QLabel *m_pNameLabel = nullptr;
+    QLabel *m_pEffectLabel = nullptr;
+    QString m_strObjectId;
+    QString m_strEffectId;
 };
 
 #endif

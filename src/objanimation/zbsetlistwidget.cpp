@@ -301,6 +301,10 @@ ZBListItemWidget *ZBSetListWidget::insertListItem(int index, const QVariantMap &
         row->initTriggerItem(settings);
         row->setFlags(row->flags() & ~Qt::ItemIsSelectable);
     }
+    // Polished while it has no parent, the row is styled by the list's style
+    // sheet once, when it joins the list; unpolished, its widgets would have
+    // their style rules worked out on joining and again on being shown.
+    row->ensurePolished();
     m_ListWidget->insertItem(qBound(0, index, m_ListWidget->count()), row);
     m_ListWidget->setItemWidget(row, row);
     return row;
@@ -396,23 +400,25 @@ void ZBSetListWidget::updateListItemPlayNumber(const QString &trigger)
 {
     if (trigger.isEmpty())
         return;
-    deleteTriggerItemIndex(trigger);
-    const int header = getTriggerItemIndex(trigger);
     const int count = getTriggerItemCount(trigger);
+    if (count == 0) {
+        // The group has no rows left: its header goes, and nothing is numbered.
+        deleteTriggerItemIndex(trigger);
+        return;
+    }
     const bool slide = trigger == kSlide;
+    const int header = slide ? -1 : getTriggerItemIndex(trigger);
     if (!slide && header < 0)
         return;
     const int start = slide ? 0 : header + 1;
     QVector<ZBListItemWidget *> numbered;
-    QVector<AnimationListRow> facts;
     for (int i = start; i < start + count && i < m_ListWidget->count(); ++i) {
         ZBListItemWidget *row = rowAt(i);
-        if (row->m_bTriggerItem || !row->treeItem())
-            continue;
-        numbered << row;
-        facts << AnimationListRow::of(row, AnimationListRow::WithPosition);
+        if (!row->m_bTriggerItem && row->treeItem())
+            numbered << row;
     }
-    const QVector<ListOrder::Number> numbers = ListOrder::numberGroup(trigger, facts);
+    const QVector<ListOrder::Number> numbers =
+        ListOrder::numberGroup(trigger, AnimationListRow::ofRows(numbered, AnimationListRow::WithPosition));
     for (int k = 0; k < numbered.size(); ++k)
         numbered.at(k)->setDisplayField(QStringLiteral("serial_number"), QString::number(numbers.at(k).number),
                                         numbers.at(k).shown);

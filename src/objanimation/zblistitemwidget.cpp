@@ -123,16 +123,6 @@ QPixmap numberPicture(const QPixmap &picture)
     return scaled;
 }
 
-// Filled before the row takes it, a layout asks for no layout pass of its
-// own: the row is laid out when it is shown. A layout made on the row would
-// post that request at once, and each such request has Qt look through
-// every event still waiting, which while a long list is built are those of
-// all the rows before.
-void setFilledLayout(QWidget *row, QLayout *layout)
-{
-    row->setLayout(layout);
-}
-
 // A label of the row. Of a fixed size, it is laid out without its text
 // being measured: its hints would be worked out from the text three times
 // over, for each label of a long list, and a fixed size makes them moot.
@@ -276,7 +266,12 @@ void ZBListItemWidget::initItem(const QVariantMap &settings)
     outer->setSpacing(0);
     outer->addWidget(m_pNumberLabel);
     outer->addLayout(inner);
-    setFilledLayout(this, outer);
+    // Filled before the row takes it, the layout asks for no layout pass of
+    // its own (the row is laid out when shown). Made on the row, it would
+    // post that request, and each such request has Qt look through every
+    // event still waiting: while a long list is built, those of all the
+    // rows before.
+    setLayout(outer);
     retranslateUi();
 }
 
@@ -296,7 +291,8 @@ void ZBListItemWidget::initTriggerItem(const QVariantMap &settings)
     layout->setSpacing(0);
     layout->addWidget(m_pNameLabel);
     layout->addStretch();
-    setFilledLayout(this, layout);
+    // Filled first, as an animation row's.
+    setLayout(layout);
     if (activeItem == kSlide)
         m_pNameLabel->setText(kSlide);
     else

@@ -100,13 +100,21 @@ void ZBSetListWidget::init(const QVariantMap &map)
     m_ListWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
 }
 
-QToolButton *ZBSetListWidget::makeBarButton(QWidget *parent, const QString &id, const QSize &size)
+QToolButton *ZBSetListWidget::makeBarButton(QWidget *parent, const QString &id, const QSize &size,
+                                            const QString &picture)
 {
     auto *button = new QToolButton(parent);
     button->setAutoRaise(true);
     button->setProperty("ID", id);
     button->setStyleSheet(QLatin1String(kButtonSheet));
     button->setFixedSize(size);
+    if (!picture.isEmpty()) {
+        // Shown at the picture's own size.
+        const QPixmap pixmap = PanelForge::CheckedPicture::pixmap(
+            QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, QStringLiteral("other"), picture, QStringLiteral("png")));
+        button->setIcon(QIcon(pixmap));
+        button->setIconSize(pixmap.size());
+    }
     connect(button, &QToolButton::clicked, this, &ZBSetListWidget::slotButtonClicked);
     return button;
 }
@@ -116,18 +124,8 @@ void ZBSetListWidget::createToolButtons(QWidget *parent)
     m_pPlayBtn = makeBarButton(parent, QStringLiteral("ID_OBJANIMATION_PLAY_SINCE"), QSize(90, 30));
     m_pAddBtn = makeBarButton(parent, QStringLiteral("ID_OBJANIMATION_ITEM_ADDITEM"), QSize(90, 30));
     m_pChangeBtn = makeBarButton(parent, QStringLiteral("ID_OBJANIMATION_ITEM_CHANGED"), QSize(90, 30));
-    m_pUpBtn = makeBarButton(parent, kMoveUp, QSize(40, 30));
-    m_pDownBtn = makeBarButton(parent, kMoveDown, QSize(40, 30));
-    const QList<QPair<QToolButton *, QString>> pictures{{m_pUpBtn, QStringLiteral("b_up")},
-                                                        {m_pDownBtn, QStringLiteral("b_bottom")}};
-    for (const auto &picture : pictures) {
-        const QString path =
-            QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, QStringLiteral("other"), picture.second, QStringLiteral("png"));
-        // Shown at the picture's own size.
-        const QPixmap pixmap = PanelForge::CheckedPicture::pixmap(path);
-        picture.first->setIcon(QIcon(pixmap));
-        picture.first->setIconSize(pixmap.size());
-    }
+    m_pUpBtn = makeBarButton(parent, kMoveUp, QSize(40, 30), QStringLiteral("b_up"));
+    m_pDownBtn = makeBarButton(parent, kMoveDown, QSize(40, 30), QStringLiteral("b_bottom"));
 
     auto *moves = new QHBoxLayout;
     moves->setContentsMargins(0, 0, 0, 0);
@@ -301,9 +299,8 @@ ZBListItemWidget *ZBSetListWidget::insertListItem(int index, const QVariantMap &
         row->initTriggerItem(settings);
         row->setFlags(row->flags() & ~Qt::ItemIsSelectable);
     }
-    // Polished while it has no parent, the row is styled by the list's style
-    // sheet once, when it joins the list; unpolished, its widgets would have
-    // their style rules worked out on joining and again on being shown.
+    // Polished before it joins the list, the row is styled by the list's
+    // sheet once, on joining, instead of on joining and again when shown.
     row->ensurePolished();
     m_ListWidget->insertItem(qBound(0, index, m_ListWidget->count()), row);
     m_ListWidget->setItemWidget(row, row);

@@ -108,7 +108,9 @@ protected:
 
 private:
     void createToolButtons(QWidget *parent);
-    QToolButton *makeBarButton(QWidget *parent, const QString &id, const QSize &size);
+    // A bar button; with a picture from the "other" folder as its icon.
+    QToolButton *makeBarButton(QWidget *parent, const QString &id, const QSize &size,
+                               const QString &picture = QString());
     int countListHeight() const;
     void onSetList(TreeModel *model);
     void watchModel(TreeModel *model);

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void initTestCase();
     void rowsLookAsTheirStyleSheetsMadeThem();
     void rowAloneLooksAsItsStyleSheetsMadeIt();
+    void namesAreElidedInTheirOwnFont();
 
 private:
     ZBSetListWidget *makePage(QWidget *parent);
@@ -112,7 +113,7 @@ void TestListRowLook::initTestCase()
     m_app->frame()->setParameters(QStringLiteral("frameFontHeight"), kFontHeight);
     auto *slide = static_cast<ExampleSlide *>(m_app->presentation()->getSlide(0));
     slide->addItem("o1", "Rect")->setParameter("EffecttiveName", "Rect_1");
-    slide->addItem("o2", "Text")->setParameter("EffecttiveName", "A rather long text name_22");
+    slide->addItem("o2", "Text")->setParameter("EffecttiveName", "A long name_12345678901234567890");
     slide->addItem("o3", "Line")->setParameter("EffecttiveName", "Line_3");
     const QList<QVariantMap> records{
         {{"actionIndex", "a1"}, {"targetID", "o1"}, {"activeMode", "click"}, {"interactiveType", "ID_OBJANIMATION_ENTER_FADE"}},
@@ -223,6 +224,36 @@ void TestListRowLook::rowAloneLooksAsItsStyleSheetsMadeIt()
         styleWithSheets(rows[1].get());
         QVERIFY(rows[0]->grab().toImage() == rows[1]->grab().toImage());
     }
+}
+
+// The elided texts are shared between rows: each must still fit its own
+// label in its own font.
+void TestListRowLook::namesAreElidedInTheirOwnFont()
+{
+    QWidget holder;
+    ZBSetListWidget *page = makePage(&holder);
+    const ZBListItemWidget *listed = rowAt(page, 1);
+    QCOMPARE(listed->getDisplayField("targetID"), QStringLiteral("o2"));
+    QListWidget view;
+    QStringList texts;
+    for (const int fontSize : {10, 14, 10}) {
+        ZBListItemWidget row(QString(), &view);
+        row.setIZBApplication(m_app.get());
+        row.setTreeItem(listed->treeItem());
+        QVariantMap settings = listed->m_rowMap;
+        settings.insert("m_setFontSize", fontSize);
+        row.initItem(settings);
+        const QLabel *name = row.findChild<QLabel *>();
+        for (const QLabel *label : row.findChildren<QLabel *>()) {
+            if (label->property("ID").toString() == QLatin1String("targetID"))
+                name = label;
+        }
+        QCOMPARE(name->toolTip(), QStringLiteral("Text_12345678901234567890"));
+        QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= name->width() - 10);
+        texts << name->text();
+    }
+    QCOMPARE(texts.at(0), texts.at(2));
+    QVERIFY(texts.at(0).size() > texts.at(1).size());
 }
 
 QTEST_MAIN(TestListRowLook)

@@ -11,6 +11,7 @@
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QHash>
@@ -111,6 +112,12 @@ QString elidedInMiddle(const QLabel *label, const QString &text, int margin)
 QPixmap numberPicture(const QPixmap &picture)
 {
     static QHash<qint64, QPixmap> known;
+    static const bool cleared = [] {
+        // Pixmaps go with the application, not with the program's statics.
+        qAddPostRoutine([] { known.clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared)
     if (picture.isNull())
         return picture;
     const auto found = known.constFind(picture.cacheKey());

@@ -82,10 +82,13 @@ void setTextLook(QLabel *label, int pixelSize, const QString &color = QString())
 
 void setClearBackground(QWidget *widget)
 {
-    QPalette palette;
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-        palette.setBrush(role, Qt::transparent);
-    widget->setPalette(palette);
+    static const QPalette clear = [] {
+        QPalette palette;
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            palette.setBrush(role, Qt::transparent);
+        return palette;
+    }();
+    widget->setPalette(clear);
 }
 
 // `text` elided in the middle to the label's width less `margin`, in the
@@ -108,26 +111,41 @@ QString elidedInMiddle(const QLabel *label, const QString &text, int margin)
     return elided;
 }
 
-// The trigger-mode picture at 24 pixels, made once for each picture read.
-QPixmap numberPicture(const QPixmap &picture)
+// What `make` gives for a picture, made once for each picture read and
+// kept while the application runs (its pixmaps go with it).
+template<typename Value, typename Make>
+Value madeOnce(const QPixmap &picture, Make make)
 {
-    static QHash<qint64, QPixmap> known;
+    static QHash<qint64, Value> known;
     static const bool cleared = [] {
-        // Pixmaps go with the application, not with the program's statics.
         qAddPostRoutine([] { known.clear(); });
         return true;
     }();
     Q_UNUSED(cleared)
-    if (picture.isNull())
-        return picture;
     const auto found = known.constFind(picture.cacheKey());
     if (found != known.constEnd())
         return found.value();
     if (known.size() > 16)
         known.clear();
-    const QPixmap scaled = picture.scaled(24, 24, Qt::KeepAspectRatio, Qt::FastTransformation);
-    known.insert(picture.cacheKey(), scaled);
-    return scaled;
+    const Value value = make();
+    known.insert(picture.cacheKey(), value);
+    return value;
+}
+
+// The trigger-mode picture at 24 pixels.
+QPixmap numberPicture(const QPixmap &picture)
+{
+    if (picture.isNull())
+        return picture;
+    return madeOnce<QPixmap>(picture, [&picture] {
+        return picture.scaled(24, 24, Qt::KeepAspectRatio, Qt::FastTransformation);
+    });
+}
+
+// One icon for each button picture, shared by the rows.
+QIcon sharedIcon(const QPixmap &picture)
+{
+    return madeOnce<QIcon>(picture, [&picture] { return QIcon(picture); });
 }
 
 // A label of the row. Of a fixed size, it is laid out without its text
@@ -195,7 +213,7 @@ QToolButton *ZBListItemWidget::makeRowButton(const QString &id, const QString &c
     button->setProperty(id.toLatin1().constData(), command);
     setClearBackground(button);
     const QPixmap picture = PanelForge::CheckedPicture::pixmap(imagePath(QStringLiteral("other"), image));
-    button->setIcon(QIcon(picture));
+    button->setIcon(sharedIcon(picture));
     button->setIconSize(picture.size());
     connect(button, &QToolButton::clicked, this, &ZBListItemWidget::slotButtonClicked);
     return button;

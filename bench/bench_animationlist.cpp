@@ -1,61 +1,121 @@
-// Building the animation list page for 200 and 1,000 animations (over 20
-// objects, a quarter of them in five trigger groups), against a plain
-// QListWidget showing rows of the same widgets with the same style sheets;
-// then how the time grows from 200 to 1,000.
+// Building and showing the animation list page for 200 and 1,000
+// animations (over 20 objects, a quarter of them in five trigger groups),
+// against a plain QListWidget of the page list's size and style sheet
+// showing rows of the same widgets, style sheets and pictures; then how
+// the page's time grows from 200 to 1,000. The row pictures are in the
+// host's image folder, as a host ships them.
 #include "animationmodelspec.h"
 #include "benchsupport.h"
 #include "objanimation/zbsetlistwidget.h"
+#include "quietmessages.h"
 #include "toolbarfixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QTextStream>
+#include <QPainter>
 #include <QToolButton>
 
-#include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int kRounds = 5;
 constexpr int kObjects = 20;
+constexpr int kTriggers = 5;
 
-double median(std::vector<qint64> samples)
+const QString kSheet = QStringLiteral("QLabel{background-color: transparent;border:1px solid transparent;font-size: 14px;}");
+
+// Whether animation i runs with the previous one, and the trigger object
+// it waits for, if any.
+bool withPrevious(int i)
 {
-    std::sort(samples.begin(), samples.end());
-    return double(samples[samples.size() / 2]) / 1e6;
+    return i % 3 == 0;
+}
+
+int triggerOf(int i)
+{
+    return i % 4 == 3 ? i % kTriggers : -1;
 }
 
 void fill(TreeModel &model, int animations)
 {
     QStringList specs;
     for (int i = 0; i < animations; ++i) {
-        const QString trigger = i % 4 == 3 ? QStringLiteral(" o%1").arg(i % 5) : QString();
-        specs << QStringLiteral("a%1 o%2 %3%4").arg(i).arg(i % kObjects).arg(i % 3 ? "click" : "from_previous", trigger);
+        const QString trigger = triggerOf(i) >= 0 ? QStringLiteral(" o%1").arg(triggerOf(i)) : QString();
+        specs << QStringLiteral("a%1 o%2 %3%4").arg(i).arg(i % kObjects).arg(withPrevious(i) ? "from_previous" : "click", trigger);
     }
     fillAnimationModel(model, specs);
 }
 
-void showList(QListWidget *list)
+// The folder and name of each picture the page and its rows show, at the
+// size the host's pictures in that folder have.
+struct Picture
 {
-    list->show();
-    QCoreApplication::processEvents();
+    QString folder;
+    QString name;
+    int side;
+};
+
+const Picture kPlay{QStringLiteral("other"), QStringLiteral("b_playing"), 32};
+const Picture kMore{QStringLiteral("other"), QStringLiteral("b_more"), 32};
+const Picture kWithPrevious{QStringLiteral("64_64"), QStringLiteral("ID_OBJANIMATION_ACTIVEMODE_FROM_PREVIOUS"), 64};
+const Picture kPictures[] = {kPlay,
+                             kMore,
+                             kWithPrevious,
+                             {QStringLiteral("64_64"), QStringLiteral("ID_OBJANIMATION_ACTIVEMODE_FROM_PREVIOUS_END"), 64},
+                             {QStringLiteral("other"), QStringLiteral("b_up"), 32},
+                             {QStringLiteral("other"), QStringLiteral("b_bottom"), 32}};
+
+QString picturePath(const QString &imageDir, const Picture &picture)
+{
+    return QStringLiteral("%1%2/%3.png").arg(imageDir, picture.folder, picture.name);
 }
 
-qint64 runPage(ToolbarFixture &fixture)
+void writePictures(const QString &imageDir)
+{
+    for (const Picture &picture : kPictures) {
+        QImage image(picture.side, picture.side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0x19, 0x64, 0x9f));
+        painter.drawEllipse(image.rect().adjusted(2, 2, -2, -2));
+        painter.end();
+        const QString path = picturePath(imageDir, picture);
+        QDir().mkpath(QFileInfo(path).path());
+        image.save(path);
+    }
+}
+
+// Each side builds into a widget its caller made and deletes, so that the
+// timed function does the timed work only; each is a function of its own,
+// so that a profiler tells them apart.
+Q_NEVER_INLINE qint64 showPage(ToolbarFixture &fixture, ZBSetListWidget &page)
 {
     QElapsedTimer timer;
     timer.start();
-    ZBSetListWidget page;
     page.setIZBApplication(fixture.app());
     page.init(QVariantMap());
     page.updatesAniamtions();
-    showList(page.listWidget());
-    const qint64 elapsed = timer.nsecsElapsed();
+    page.show();
+    QCoreApplication::processEvents();
+    return timer.nsecsElapsed();
+}
+
+qint64 runPage(ToolbarFixture &fixture, QString *listSheet = nullptr, int *listHeight = nullptr)
+{
+    ZBSetListWidget page;
+    const qint64 elapsed = showPage(fixture, page);
+    if (listSheet)
+        *listSheet = page.listWidget()->styleSheet();
+    if (listHeight)
+        *listHeight = page.listWidget()->height();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return elapsed;
 }
@@ -68,40 +128,104 @@ QLabel *label(QWidget *row, const QString &text, int width, const QString &sheet
     return made;
 }
 
-qint64 runPlain(int animations)
+QToolButton *rowButton(QWidget *row, const QPixmap &picture)
 {
-    const QString sheet = QStringLiteral("QLabel{background-color: transparent;border:1px solid transparent;font-size: 14px;}");
+    auto *button = new QToolButton(row);
+    button->setFixedSize(20, 30);
+    button->setAutoRaise(true);
+    button->setStyleSheet(QStringLiteral("QToolButton{background-color: transparent;}"));
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    return button;
+}
+
+struct RowPictures
+{
+    QPixmap play;
+    QPixmap more;
+    QPixmap withPrevious;
+};
+
+QWidget *animationRow(int i, const RowPictures &pictures)
+{
+    auto *row = new QFrame;
+    row->setFixedSize(220, 40);
+    auto *inner = new QHBoxLayout;
+    inner->setContentsMargins(5, 5, 5, 5);
+    inner->setSpacing(5);
+    inner->addWidget(label(row, QStringLiteral("Rect_%1").arg(i % kObjects), 70, kSheet));
+    inner->addWidget(label(row, QStringLiteral("ID_OBJANIMATION_ENTER_FADE"), 70,
+                           kSheet.left(kSheet.size() - 1) + QStringLiteral("color: #3aa501}")));
+    inner->addWidget(rowButton(row, pictures.play));
+    inner->addWidget(rowButton(row, pictures.more));
+    auto *outer = new QHBoxLayout(row);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    QLabel *number = label(row, QString(), 30, kSheet);
+    number->setAlignment(Qt::AlignCenter);
+    if (withPrevious(i))
+        number->setPixmap(pictures.withPrevious);
+    else
+        number->setText(QString::number(i));
+    outer->addWidget(number);
+    outer->addLayout(inner);
+    return row;
+}
+
+QWidget *triggerRow(int trigger)
+{
+    auto *row = new QFrame;
+    row->setFixedSize(220, 40);
+    auto *name = new QLabel(QStringLiteral("Rect_%1").arg(trigger), row);
+    name->setFixedHeight(20);
+    name->setStyleSheet(kSheet);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(30, 5, 0, 5);
+    layout->setSpacing(0);
+    layout->addWidget(name);
+    layout->addStretch();
+    return row;
+}
+
+void addRow(QListWidget &list, QWidget *row)
+{
+    auto *item = new QListWidgetItem(&list);
+    item->setSizeHint(QSize(220, 40));
+    list.setItemWidget(item, row);
+}
+
+// The pictures are read once per list, the trigger-mode one scaled once.
+Q_NEVER_INLINE qint64 showPlain(QListWidget &list, int animations, const QString &imageDir, const QString &listSheet, int listHeight)
+{
     QElapsedTimer timer;
     timer.start();
-    QListWidget list;
-    list.setFixedSize(260, 600);
+    list.setFixedSize(260, listHeight);
+    list.setFocusPolicy(Qt::NoFocus);
+    list.setStyleSheet(listSheet);
+    RowPictures pictures{QPixmap(picturePath(imageDir, kPlay)), QPixmap(picturePath(imageDir, kMore)),
+                         QPixmap(picturePath(imageDir, kWithPrevious)).scaled(24, 24, Qt::KeepAspectRatio)};
+    // In the page's order: the animations that run with the slide, then
+    // each trigger's group under a row naming it.
     for (int i = 0; i < animations; ++i) {
-        auto *item = new QListWidgetItem(&list);
-        item->setSizeHint(QSize(220, 40));
-        auto *row = new QFrame;
-        row->setFixedSize(220, 40);
-        auto *inner = new QHBoxLayout;
-        inner->setContentsMargins(5, 5, 5, 5);
-        inner->setSpacing(5);
-        inner->addWidget(label(row, QStringLiteral("Rect_%1").arg(i % kObjects), 70, sheet));
-        inner->addWidget(label(row, QStringLiteral("ID_OBJANIMATION_ENTER_FADE"), 70,
-                               sheet.left(sheet.size() - 1) + QStringLiteral("color: #3aa501}")));
-        for (int b = 0; b < 2; ++b) {
-            auto *button = new QToolButton(row);
-            button->setFixedSize(20, 30);
-            button->setAutoRaise(true);
-            button->setStyleSheet(QStringLiteral("QToolButton{background-color: transparent;}"));
-            inner->addWidget(button);
-        }
-        auto *outer = new QHBoxLayout(row);
-        outer->setContentsMargins(0, 0, 0, 0);
-        outer->setSpacing(0);
-        outer->addWidget(label(row, QString::number(i), 30, sheet));
-        outer->addLayout(inner);
-        list.setItemWidget(item, row);
+        if (triggerOf(i) < 0)
+            addRow(list, animationRow(i, pictures));
     }
-    showList(&list);
+    for (int trigger = 0; trigger < kTriggers; ++trigger) {
+        addRow(list, triggerRow(trigger));
+        for (int i = 0; i < animations; ++i) {
+            if (triggerOf(i) == trigger)
+                addRow(list, animationRow(i, pictures));
+        }
+    }
+    list.show();
+    QCoreApplication::processEvents();
     return timer.nsecsElapsed();
+}
+
+qint64 runPlain(int animations, const QString &imageDir, const QString &listSheet, int listHeight)
+{
+    QListWidget list;
+    return showPlain(list, animations, imageDir, listSheet, listHeight);
 }
 
 } // namespace
@@ -109,10 +233,13 @@ qint64 runPlain(int animations)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTextStream out(stdout);
+    quietPlatformMessages();
     double pageAt200 = 0;
-    for (const int animations : {200, 1000}) {
+    const std::vector<int> counts = {200, 1000};
+    for (const int animations : counts) {
         ToolbarFixture fixture;
+        const QString imageDir = fixture.app()->frame()->getParameters(QStringLiteral("imageDir")).toString();
+        writePictures(imageDir);
         fixture.app()->frame()->setFrameMode(QStringLiteral("ID_MODE_PREPARE"));
         auto *slide = static_cast<ExampleSlide *>(fixture.app()->presentation()->getSlide(0));
         for (int i = 0; i < kObjects; ++i)
@@ -120,25 +247,27 @@ int main(int argc, char **argv)
                 ->setParameter("EffecttiveName", QStringLiteral("Rect_%1").arg(i));
         fill(*slide->treeModel(), animations);
 
-        runPlain(animations); // warm up caches on both sides
+        // Warms up caches on both sides; the plain list copies the page
+        // list's style sheet and height.
+        QString listSheet;
+        int listHeight = 0;
+        runPage(fixture, &listSheet, &listHeight);
+        runPlain(animations, imageDir, listSheet, listHeight);
         std::vector<qint64> page;
         std::vector<qint64> plain;
         for (int round = 0; round < Bench::rounds(kRounds); ++round) {
             page.push_back(runPage(fixture));
-            plain.push_back(runPlain(animations));
+            plain.push_back(runPlain(animations, imageDir, listSheet, listHeight));
         }
-        const double pageMs = median(page);
-        const double plainMs = median(plain);
-        out << QStringLiteral("animation list, %1 animations built and shown: %2 ms; plain QListWidget: %3 ms; "
-                              "ratio %4 (target <= 2)")
-                   .arg(animations)
-                   .arg(pageMs, 0, 'f', 1)
-                   .arg(plainMs, 0, 'f', 1)
-                   .arg(pageMs / plainMs, 0, 'f', 2);
-        if (pageAt200 > 0)
-            out << QStringLiteral("; %1 times the time for 5 times the animations (target <= 5)")
-                       .arg(pageMs / pageAt200, 0, 'f', 2);
-        out << '\n';
+        const double pageMs = Bench::medianMs(page);
+        Bench::print({QStringLiteral("animation list, %1 animations built and shown").arg(animations), pageMs,
+                      Bench::medianMs(plain), 1.5});
+        if (pageAt200 > 0) {
+            Bench::Figure growth{QStringLiteral("animation list, 5 times the animations"), pageMs, pageAt200, 5.0};
+            growth.productLabel = QStringLiteral("at %1").arg(animations);
+            growth.baselineLabel = QStringLiteral("at %1").arg(counts.front());
+            Bench::print(growth);
+        }
         pageAt200 = pageMs;
     }
     return 0;

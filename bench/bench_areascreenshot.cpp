@@ -2,6 +2,7 @@
 // 5,000-point outline, and that outline growing by a point per repaint) at
 // 1920 x 1080 and 3840 x 2160, against a plain widget that fills the same
 // area once with the same colour.
+#include "benchsupport.h"
 #include "exampleapplication.h"
 #include "quietmessages.h"
 #include "resourcefixture.h"
@@ -12,10 +13,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QTextStream>
 #include <QtMath>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -41,12 +40,6 @@ protected:
     }
 };
 
-double medianMs(std::vector<qint64> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return double(samples[samples.size() / 2]) / 1e6;
-}
-
 // `beforeRound` runs inside each timed round, before the repaint.
 double timeRender(QWidget &widget, const std::function<void(int)> &beforeRound = {})
 {
@@ -62,7 +55,7 @@ double timeRender(QWidget &widget, const std::function<void(int)> &beforeRound =
         widget.render(&target);
         samples.push_back(timer.nsecsElapsed());
     }
-    return medianMs(samples);
+    return Bench::medianMs(samples);
 }
 
 void prepareRectangle(ZBAreaScreenShot &overlay, const QSize &size)
@@ -100,7 +93,6 @@ int main(int argc, char **argv)
     files.pointFrameAt(host.frame());
     files.addImage(QStringLiteral("other"), QStringLiteral("ZIDI_SCREENSHOTTOOL_OK"), QSize(30, 30));
     files.addImage(QStringLiteral("other"), QStringLiteral("ZIDI_SCREENSHOTTOOL_CLOSE"), QSize(30, 30));
-    QTextStream out(stdout);
 
     struct State
     {
@@ -126,16 +118,14 @@ int main(int argc, char **argv)
             if (state.growing)
                 addPoint = [&](int round) { SyntheticMouse::move(&overlay, outlinePoint(size, kOutlinePoints + round)); };
             const double overlayMs = timeRender(overlay, addPoint);
-            const QString target = state.growing ? QStringLiteral("for comparison")
-                                                 : QStringLiteral("target <= 3%1").arg(size.width() == 1920 ? QStringLiteral(", < 16 ms") : QString());
-            out << QStringLiteral("area overlay %1x%2, %3: %4 ms; plain fill: %5 ms; ratio %6 (%7)\n")
-                       .arg(size.width())
-                       .arg(size.height())
-                       .arg(QLatin1String(state.name))
-                       .arg(overlayMs, 0, 'f', 2)
-                       .arg(plainMs, 0, 'f', 2)
-                       .arg(overlayMs / plainMs, 0, 'f', 2)
-                       .arg(target);
+            // A repaint at 1920 x 1080 fits in a frame of a 60 Hz screen.
+            Bench::Figure figure{QStringLiteral("area overlay repaint %1x%2, %3").arg(size.width()).arg(size.height()).arg(QLatin1String(state.name)),
+                                 overlayMs, plainMs};
+            if (!state.growing) {
+                figure.ratioTarget = 3.0;
+                figure.productTarget = size.width() == 1920 ? 16.0 : 0.0;
+            }
+            Bench::print(figure);
         }
     }
     return 0;

@@ -17,10 +17,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
-#include <QTextStream>
 #include <QToolButton>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -59,12 +57,6 @@ QList<ZBItemInfo> infos(int count, const QString &prefix)
         list << ZBItemInfo{QStringLiteral("%1_%2").arg(prefix).arg(i), pictures.at(i % pictures.size()),
                            QStringLiteral("/pictures/%1_%2.png").arg(prefix).arg(i)};
     return list;
-}
-
-double median(std::vector<qint64> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return double(samples[samples.size() / 2]) / 1e6;
 }
 
 qint64 timed(const std::function<void()> &work)
@@ -172,7 +164,7 @@ Result buildRound(int count)
         ours.push_back(build<OurGrid>(list));
         plain.push_back(build<PlainGrid>(list));
     }
-    return {median(ours), median(plain)};
+    return {Bench::medianMs(ours), Bench::medianMs(plain)};
 }
 
 Result replaceRound(int count)
@@ -185,7 +177,7 @@ Result replaceRound(int count)
         ours.push_back(replace<OurGrid>(first, second));
         plain.push_back(replace<PlainGrid>(first, second));
     }
-    return {median(ours), median(plain)};
+    return {Bench::medianMs(ours), Bench::medianMs(plain)};
 }
 
 Result scrollRound(int count)
@@ -227,17 +219,12 @@ Result scrollRound(int count)
         plain.push_back(timed([&] { plainArea->verticalScrollBar()->setValue(y); }));
     }
     delete plainGrid;
-    return {median(ours), median(plain)};
+    return {Bench::medianMs(ours), Bench::medianMs(plain)};
 }
 
-void report(QTextStream &out, const QString &what, const Result &result, const QString &target)
+void report(const QString &what, const Result &result, double target)
 {
-    out << QStringLiteral("%1: %2 ms; plain: %3 ms; ratio %4%5\n")
-               .arg(what)
-               .arg(result.ours, 0, 'f', 1)
-               .arg(result.plain, 0, 'f', 1)
-               .arg(result.ours / result.plain, 0, 'f', 2)
-               .arg(target);
+    Bench::print({what, result.ours, result.plain, target});
 }
 
 } // namespace
@@ -246,13 +233,11 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("panelforge.debug=false"));
-    QTextStream out(stdout);
-    const QString target = QStringLiteral(" (target <= 2)");
     const std::vector<int> counts = Bench::quick() ? std::vector<int>{1000} : std::vector<int>{1000, 5000};
     for (int count : counts) {
-        report(out, QStringLiteral("cell grid, build %1 cells").arg(count), buildRound(count), target);
-        report(out, QStringLiteral("cell grid, replace %1 cells").arg(count), replaceRound(count), target);
+        report(QStringLiteral("cell grid, build %1 cells").arg(count), buildRound(count), 2.0);
+        report(QStringLiteral("cell grid, replace %1 cells").arg(count), replaceRound(count), 2.0);
     }
-    report(out, QStringLiteral("kinetic scroll step over 5000 cells"), scrollRound(5000), QString());
+    report(QStringLiteral("cell grid, kinetic scroll step over 5000 cells"), scrollRound(5000), 0.0);
     return 0;
 }

@@ -1,13 +1,17 @@
 // The image library on folders of 200, 1,000 and 5,000 pictures (256 x 256
-// and 3000 x 2000, in nested folders): the time to the first drawn screen,
-// the share of it that is the cell grid's own build, and how many pictures
-// were decoded by then; then decoding every thumbnail through the library's
-// loader beside a plain loop of QImageReader with setScaledSize over the
-// same files, with the same number of threads.
+// and 3000 x 2000, in nested folders). First the memory the library takes
+// while it holds 5,000 thumbnails, beside their own pixels and the
+// library's fixed heap. Then the first screen as the user sees it, from the
+// folder click to the first painted screen of cells, at 5,000 (and 1,000)
+// pictures against 200. Then decoding every thumbnail through the library's
+// loader beside a plain pool of QImageReader with setScaledSize over the
+// same files, with the same number of threads, handing each picture to the
+// GUI thread as a pixmap as the loader does; the two sides take turns at
+// going first.
 #include "benchsupport.h"
 #include "localresourcewidget/thumbnailloader.h"
+#include "localresourcewidget/zbcustomtoolbuttonforqml.h"
 #include "localresourcewidget/zbgridpanel.h"
-#include "localresourcewidget/zbtablewidgetfullgrid.h"
 #include "quietmessages.h"
 
 #include <QApplication>
@@ -18,6 +22,7 @@
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QRunnable>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -25,7 +30,7 @@
 
 #include <unistd.h>
 
-#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -33,13 +38,10 @@ namespace {
 constexpr int kRounds = 3;
 constexpr int kThreads = 4;
 constexpr int kFolders = 10;
+constexpr int kMemoryCount = 5000;
+constexpr int kWait = 30000;
 const QSize kIcon(110, 100);
-
-double median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples.at(samples.size() / 2);
-}
+const QSize kPanel(520, 560);
 
 bool writeSource(const QString &path, const QSize &size)
 {
@@ -73,46 +75,100 @@ QStringList makeLibrary(const QString &root, const QString &source, int count)
     return paths;
 }
 
-struct FirstScreen
+// Notes the first paint of a cell inside a panel.
+class CellPaintWatch : public QObject
 {
-    double totalMs = 0;
-    double gridMs = 0;
-    int decoded = 0;
-    QList<ZBItemInfo> infos;
+public:
+    explicit CellPaintWatch(const QWidget *panel)
+        : m_panel(panel)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~CellPaintWatch() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted) {
+            auto *cell = qobject_cast<ZBCustomToolButtonForQML *>(watched);
+            painted = cell && m_panel->isAncestorOf(cell);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QWidget *m_panel;
 };
 
-FirstScreen firstScreen(const QString &root)
+// A panel of the library's size, shown with no folder yet.
+struct ShownPanel
 {
-    FirstScreen result;
-    ZBGridPanel panel(nullptr, 4, 4);
-    panel.resize(520, 560);
-    panel.init(QVariantMap());
-    panel.thumbnailLoader()->setMaxThreadCount(kThreads);
-    panel.show();
-    QCoreApplication::processEvents();
-    QElapsedTimer timer;
-    timer.start();
-    panel.sltDirPathChanged(root);
-    panel.repaint();
-    result.totalMs = timer.nsecsElapsed() / 1e6;
-    result.decoded = panel.thumbnailLoader()->decodedCount();
-    result.infos = panel.itemInfos();
-    panel.thumbnailLoader()->cancel();
-    panel.thumbnailLoader()->waitForDone();
+    ZBGridPanel panel{nullptr, 4, 4};
 
-    // The grid's own build, set up as the panel sets it up, with the same
-    // cells; painting stays with the first screen.
-    ZBTableWidgetFullGrid grid;
-    grid.setFill(false);
-    grid.setAreaSize(500, 540);
-    grid.setColumnCount(4);
-    grid.setCellSize(QSize(120, 110));
-    grid.setIconSize(kIcon);
-    grid.show();
-    QCoreApplication::processEvents();
-    timer.restart();
-    grid.setChildrenInfo(result.infos, false);
-    result.gridMs = timer.nsecsElapsed() / 1e6;
+    ShownPanel()
+    {
+        panel.resize(kPanel);
+        panel.init(QVariantMap());
+        panel.thumbnailLoader()->setMaxThreadCount(kThreads);
+        panel.show();
+        QCoreApplication::processEvents();
+    }
+
+    // Clicks the folder and runs the event loop until the screen with its
+    // cells is painted; the time that took, in milliseconds, or -1. A
+    // function of its own, so that a profiler finds it.
+    Q_NEVER_INLINE double open(const QString &root)
+    {
+        CellPaintWatch watch(&panel);
+        QElapsedTimer timer;
+        timer.start();
+        panel.sltDirPathChanged(root);
+        while (!watch.painted && timer.elapsed() < kWait)
+            QCoreApplication::processEvents();
+        return watch.painted ? timer.nsecsElapsed() / 1e6 : -1;
+    }
+};
+
+double firstScreen(const QString &root)
+{
+    ShownPanel shown;
+    const double ms = shown.open(root);
+    shown.panel.thumbnailLoader()->cancel();
+    shown.panel.thumbnailLoader()->waitForDone();
+    return ms;
+}
+
+// The peak resident memory over what the process held before, while the
+// panel opens the folder and takes every thumbnail; the thumbnails' own
+// pixels; the heap the panel takes before it shows a folder.
+struct Memory
+{
+    qint64 peak = 0;
+    qint64 pixels = 0;
+    qint64 fixed = 0;
+};
+
+Memory memory(const QString &root, const QSize &pictureSize, int count)
+{
+    // The style, fonts and platform come once per process, not with the
+    // library.
+    delete new ShownPanel;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Memory result;
+    const qint64 residentBefore = Bench::residentBytes();
+    const qint64 heapBefore = Bench::heapBytes();
+    Bench::resetPeakResident();
+    ShownPanel shown;
+    result.fixed = Bench::heapBytes() - heapBefore;
+    shown.open(root);
+    shown.panel.thumbnailLoader()->waitForDone();
+    shown.panel.repaint();
+    result.peak = Bench::peakResidentBytes() - residentBefore;
+    const QSize thumbnail = ThumbnailLoader::thumbnailSize(pictureSize, kIcon);
+    result.pixels = qint64(count) * thumbnail.width() * thumbnail.height() * 4;
     return result;
 }
 
@@ -131,18 +187,29 @@ double decodePlain(const QStringList &paths)
 {
     QThreadPool pool;
     pool.setMaxThreadCount(kThreads);
+    QObject receiver;
+    int handed = 0;
     QElapsedTimer timer;
     timer.start();
     for (const QString &path : paths) {
-        pool.start(QRunnable::create([path]() {
+        pool.start(QRunnable::create([path, &receiver, &handed]() {
             QImageReader reader(path);
             reader.setScaledSize(reader.size().scaled(kIcon, Qt::KeepAspectRatio));
             const QImage image = reader.read();
-            Q_UNUSED(image)
+            QMetaObject::invokeMethod(
+                &receiver, [image, &handed]() { handed += QPixmap::fromImage(image).isNull() ? 0 : 1; },
+                Qt::QueuedConnection);
         }));
     }
-    pool.waitForDone();
+    while (!pool.waitForDone(1))
+        QCoreApplication::sendPostedEvents(&receiver);
+    QCoreApplication::sendPostedEvents(&receiver);
     return timer.nsecsElapsed() / 1e6;
+}
+
+QString sizeName(const QSize &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
 } // namespace
@@ -152,46 +219,76 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     quietPlatformMessages();
-    QTextStream out(stdout);
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
 
     const int rounds = Bench::rounds(kRounds);
     const std::vector<int> counts = Bench::quick() ? std::vector<int>{200} : std::vector<int>{200, 1000, 5000};
-    out << "image library, " << kThreads << " decoding threads, median of " << rounds << " rounds\n";
-    out << "pictures  size        first screen  grid build  beyond grid  decoded by then  loader decode  plain decode  ratio\n";
-    for (const QSize &size : {QSize(256, 256), QSize(3000, 2000)}) {
-        const QString source = dir.filePath(QStringLiteral("source_%1.jpg").arg(size.width()));
-        if (!writeSource(source, size))
+    const std::vector<QSize> sizes = {QSize(256, 256), QSize(3000, 2000)};
+    std::map<int, QStringList> libraries[2];
+    for (int s = 0; s < 2; ++s) {
+        const QString source = dir.filePath(QStringLiteral("source_%1.jpg").arg(sizes[s].width()));
+        if (!writeSource(source, sizes[s]))
             return 1;
+        for (int count : counts)
+            libraries[s][count] = makeLibrary(dir.filePath(QStringLiteral("lib_%1_%2").arg(sizes[s].width()).arg(count)),
+                                              source, count);
+    }
+    auto root = [&dir, &sizes](int s, int count) {
+        return dir.filePath(QStringLiteral("lib_%1_%2").arg(sizes[s].width()).arg(count));
+    };
+
+    // Memory first, while the process has held no thumbnails yet.
+    const int memoryCount = Bench::quick() ? counts.back() : kMemoryCount;
+    const Memory held = memory(root(0, memoryCount), sizes[0], memoryCount);
+    Bench::Figure memoryFigure{QStringLiteral("image library memory, %1 thumbnails of %2 shown").arg(memoryCount).arg(sizeName(sizes[0])),
+                               Bench::megabytes(held.peak), Bench::megabytes(held.pixels + held.fixed), 1.3};
+    memoryFigure.productLabel = QStringLiteral("peak resident");
+    memoryFigure.baselineLabel = QStringLiteral("thumbnails' pixels and the library's fixed heap");
+    memoryFigure.unit = QStringLiteral("MB");
+    Bench::print(memoryFigure);
+    QTextStream(stdout) << QStringLiteral("image library memory, the parts: thumbnails' pixels %1 MB, library's fixed heap %2 MB\n")
+                               .arg(Bench::megabytes(held.pixels), 0, 'f', 1)
+                               .arg(Bench::megabytes(held.fixed), 0, 'f', 1);
+
+    for (int s = 0; s < 2; ++s) {
+        std::map<int, double> screens;
         for (int count : counts) {
-            const QString root = dir.filePath(QStringLiteral("lib_%1_%2").arg(size.width()).arg(count));
-            const QStringList paths = makeLibrary(root, source, count);
-            std::vector<double> totals, grids, beyond, loaderMs, plainMs;
-            std::vector<double> decoded;
+            std::vector<double> samples;
+            for (int round = 0; round < rounds; ++round)
+                samples.push_back(firstScreen(root(s, count)));
+            screens[count] = Bench::median(samples);
+        }
+        for (int count : counts) {
+            if (count == counts.front())
+                continue;
+            Bench::Figure growth{QStringLiteral("image library first screen, %1 against %2 pictures of %3")
+                                     .arg(count)
+                                     .arg(counts.front())
+                                     .arg(sizeName(sizes[s])),
+                                 screens[count], screens[counts.front()], count == counts.back() ? 2.0 : 0.0};
+            growth.productLabel = QStringLiteral("at %1").arg(count);
+            growth.baselineLabel = QStringLiteral("at %1").arg(counts.front());
+            Bench::print(growth);
+        }
+    }
+
+    for (int s = 0; s < 2; ++s) {
+        for (int count : counts) {
+            const QStringList &paths = libraries[s][count];
+            std::vector<double> loaderMs, plainMs;
             for (int round = 0; round < rounds; ++round) {
-                const FirstScreen screen = firstScreen(root);
-                totals.push_back(screen.totalMs);
-                grids.push_back(screen.gridMs);
-                beyond.push_back(screen.totalMs - screen.gridMs);
-                decoded.push_back(screen.decoded);
-                loaderMs.push_back(decodeWithLoader(paths));
-                plainMs.push_back(decodePlain(paths));
+                if (round % 2 == 0) {
+                    loaderMs.push_back(decodeWithLoader(paths));
+                    plainMs.push_back(decodePlain(paths));
+                } else {
+                    plainMs.push_back(decodePlain(paths));
+                    loaderMs.push_back(decodeWithLoader(paths));
+                }
             }
-            const double loaderMedian = median(loaderMs);
-            const double plainMedian = median(plainMs);
-            out << QStringLiteral("%1  %2  %3 ms  %4 ms  %5 ms  %6  %7 ms  %8 ms  %9\n")
-                       .arg(count, 8)
-                       .arg(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), -10)
-                       .arg(median(totals), 9, 'f', 1)
-                       .arg(median(grids), 7, 'f', 1)
-                       .arg(median(beyond), 8, 'f', 1)
-                       .arg(median(decoded), 15, 'f', 0)
-                       .arg(loaderMedian, 10, 'f', 1)
-                       .arg(plainMedian, 9, 'f', 1)
-                       .arg(plainMedian > 0 ? loaderMedian / plainMedian : 0.0, 5, 'f', 2);
-            out.flush();
+            Bench::print({QStringLiteral("image library decode, %1 pictures of %2, %3 threads").arg(count).arg(sizeName(sizes[s])).arg(kThreads),
+                          Bench::median(loaderMs), Bench::median(plainMs), 1.2});
         }
     }
     return 0;

@@ -1,8 +1,10 @@
 // A laboratory chapter of 300 experiments with card pictures filled into
 // the experiment page's grid, against a plain QGridLayout of QToolButtons
-// reading the same pictures, with the cells' look as one sheet on their
-// parent. The plain window shows the page's visible grid area, and its
-// buttons sit at the same pitch.
+// doing the same file work (each experiment's folder searched for its
+// Flash file, its card looked for) and reading the same pictures, with the
+// cells' look as one sheet on their parent. The plain window shows the
+// page's visible grid area, and its buttons sit at the same pitch.
+#include "benchsupport.h"
 #include "laboratorywidget/zblaboratorypanel.h"
 #include "localresourcewidget/zbscrollarea.h"
 
@@ -11,12 +13,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLoggingCategory>
-#include <QTextStream>
+#include <QTemporaryDir>
 #include <QToolButton>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -27,18 +29,10 @@ constexpr int kColumns = 3;
 const QSize kCell(162, 128);
 const QSize kIcon(144, 88);
 
-double median(std::vector<qint64> samples)
+// The time since `timer` started once the events the fill posted are
+// handled too.
+qint64 settled(const QElapsedTimer &timer)
 {
-    std::sort(samples.begin(), samples.end());
-    return double(samples[samples.size() / 2]) / 1e6;
-}
-
-template<typename Work>
-qint64 timed(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     return timer.nsecsElapsed();
@@ -67,8 +61,11 @@ struct PlainGrid
     QWidget *grid = new QWidget(&window);
     QGridLayout *layout = new QGridLayout(grid);
     QList<QToolButton *> buttons;
+    // The picture of an experiment without a card of its own.
+    QString defaultCard;
 
-    explicit PlainGrid(const QSize &visibleArea)
+    PlainGrid(const QSize &visibleArea, const QString &otherDir)
+        : defaultCard(otherDir + QStringLiteral("/ZIDI_FLASH_DEFAULT_144X88.png"))
     {
         window.resize(visibleArea);
         grid->setStyleSheet(ZBLaboratoryPanel::cellStyleSheet());
@@ -85,19 +82,43 @@ struct PlainGrid
         qDeleteAll(buttons);
         buttons.clear();
         const QStringList items = QDir(chapter).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-        for (int i = 0; i < items.size(); ++i) {
+        for (const QString &item : items) {
+            const QDir folder(chapter + QLatin1Char('/') + item);
+            const QStringList flash = folder.entryList({QStringLiteral("*.swf")}, QDir::Files);
+            if (flash.isEmpty())
+                continue;
+            const QString card = folder.filePath(QStringLiteral("pic_card.jpg"));
             auto *button = new QToolButton(grid);
-            button->setText(items.at(i));
-            button->setIcon(QIcon(QPixmap(chapter + QLatin1Char('/') + items.at(i) + QStringLiteral("/pic_card.jpg"))));
+            button->setText(item);
+            button->setToolTip(QFileInfo(flash.first()).completeBaseName());
+            button->setIcon(QIcon(QPixmap(QFileInfo::exists(card) ? card : defaultCard)));
             button->setIconSize(kIcon);
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             button->setFixedSize(kCell.width() - 1, kCell.height() - 1);
+            const int i = buttons.size();
             layout->addWidget(button, i / kColumns, i % kColumns);
             buttons << button;
         }
         grid->show();
     }
 };
+
+// Each side is a function of its own, so that a profiler tells them apart.
+Q_NEVER_INLINE qint64 fillPage(ZBLaboratoryPanel &page, const QString &chapter)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QMetaObject::invokeMethod(&page, "sltOnClickNavigationItem", Q_ARG(QString, chapter));
+    return settled(timer);
+}
+
+Q_NEVER_INLINE qint64 fillPlain(PlainGrid &plain, const QString &chapter)
+{
+    QElapsedTimer timer;
+    timer.start();
+    plain.fill(chapter);
+    return settled(timer);
+}
 
 } // namespace
 
@@ -113,26 +134,21 @@ int main(int argc, char **argv)
     page.setInitMap({{QStringLiteral("experiment"), root}, {QStringLiteral("otherDir"), dir.path()}});
     page.init();
     page.show();
-    PlainGrid plain(page.scrollArea()->size());
+    PlainGrid plain(page.scrollArea()->size(), dir.path());
     plain.window.show();
 
     std::vector<qint64> ours;
     std::vector<qint64> plains;
-    for (int round = 0; round <= kRounds; ++round) {
+    for (int round = 0; round <= Bench::rounds(kRounds); ++round) {
         const QString chapter = chapters.at(round % 2);
-        const qint64 our = timed([&] { QMetaObject::invokeMethod(&page, "sltOnClickNavigationItem", Q_ARG(QString, chapter)); });
-        const qint64 other = timed([&] { plain.fill(chapter); });
+        const qint64 our = fillPage(page, chapter);
+        const qint64 other = fillPlain(plain, chapter);
         if (round == 0)
             continue; // warm-up
         ours.push_back(our);
         plains.push_back(other);
     }
-    const double a = median(ours);
-    const double b = median(plains);
-    QTextStream(stdout) << QStringLiteral("laboratory chapter fill, %1 experiments with cards: %2 ms; plain: %3 ms; ratio %4 (target <= 2)\n")
-                               .arg(kExperiments)
-                               .arg(a, 0, 'f', 1)
-                               .arg(b, 0, 'f', 1)
-                               .arg(a / b, 0, 'f', 2);
+    Bench::print({QStringLiteral("laboratory chapter fill, %1 experiments with cards").arg(kExperiments),
+                  Bench::medianMs(ours), Bench::medianMs(plains), 1.5});
     return 0;
 }

@@ -12,9 +12,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QIcon>
-#include <QTextStream>
 #include <QToolBar>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -47,29 +47,38 @@ QByteArray layoutWith(const QStringList &ids)
     return xml;
 }
 
-qint64 buildBar(ToolbarFixture &fixture, QString *sheet)
+// Each side builds a widget its caller deletes, so that the timed function
+// holds the timed work only; each is a function of its own, so that a
+// profiler tells them apart.
+Q_NEVER_INLINE qint64 buildBar(ToolbarFixture &fixture, std::unique_ptr<OVMMainToolbar> &bar)
 {
     QElapsedTimer timer;
     timer.start();
-    auto *bar = new OVMMainToolbar(nullptr, QStringLiteral("ID_MODE_TEACHING"));
+    bar = std::make_unique<OVMMainToolbar>(nullptr, QStringLiteral("ID_MODE_TEACHING"));
     bar->setIZBApplication(fixture.app());
     bar->initWidget();
     bar->show();
     QCoreApplication::processEvents();
-    const qint64 elapsed = timer.nsecsElapsed();
+    return timer.nsecsElapsed();
+}
+
+qint64 runBar(ToolbarFixture &fixture, QString *sheet = nullptr)
+{
+    std::unique_ptr<OVMMainToolbar> bar;
+    const qint64 elapsed = buildBar(fixture, bar);
     if (sheet) {
         if (auto *details = bar->findChild<OVMToolbarDetails *>())
             *sheet = details->styleSheet();
     }
-    delete bar;
     return elapsed;
 }
 
-qint64 buildPlain(ToolbarFixture &fixture, const QStringList &ids, const QString &sheet)
+Q_NEVER_INLINE qint64 buildPlain(ToolbarFixture &fixture, const QStringList &ids, const QString &sheet,
+                                 std::unique_ptr<QToolBar> &bar)
 {
     QElapsedTimer timer;
     timer.start();
-    auto *bar = new QToolBar;
+    bar = std::make_unique<QToolBar>();
     bar->setIconSize(kIconSize);
     bar->setStyleSheet(sheet);
     for (const QString &id : ids) {
@@ -80,9 +89,13 @@ qint64 buildPlain(ToolbarFixture &fixture, const QStringList &ids, const QString
     bar->setFixedSize(bar->sizeHint());
     bar->show();
     QCoreApplication::processEvents();
-    const qint64 elapsed = timer.nsecsElapsed();
-    delete bar;
-    return elapsed;
+    return timer.nsecsElapsed();
+}
+
+qint64 runPlain(ToolbarFixture &fixture, const QStringList &ids, const QString &sheet)
+{
+    std::unique_ptr<QToolBar> bar;
+    return buildPlain(fixture, ids, sheet, bar);
 }
 
 } // namespace
@@ -98,25 +111,16 @@ int main(int argc, char **argv)
     fixture.writeLayout(QStringLiteral("Lumora"), layoutWith(ids));
 
     QString sheet;
-    buildBar(fixture, &sheet); // warm up caches on both sides
-    buildPlain(fixture, plainIds, sheet);
+    runBar(fixture, &sheet); // warm up caches on both sides
+    runPlain(fixture, plainIds, sheet);
 
     std::vector<qint64> bar;
     std::vector<qint64> plain;
-    const int rounds = Bench::rounds(kRounds);
-    for (int round = 0; round < rounds; ++round) {
-        bar.push_back(buildBar(fixture, nullptr));
-        plain.push_back(buildPlain(fixture, plainIds, sheet));
+    for (int round = 0; round < Bench::rounds(kRounds); ++round) {
+        bar.push_back(runBar(fixture));
+        plain.push_back(runPlain(fixture, plainIds, sheet));
     }
-    const double barUs = Bench::medianMs(bar) * 1000.0;
-    const double plainUs = Bench::medianMs(plain) * 1000.0;
-    const double ratio = barUs / plainUs;
-    QTextStream(stdout) << QStringLiteral("main toolbar, %1 buttons: %2 us; plain QToolBar: %3 us; "
-                                          "median of %5 interleaved rounds; ratio %4 (target <= 1.1)\n")
-                               .arg(plainIds.size())
-                               .arg(barUs, 0, 'f', 0)
-                               .arg(plainUs, 0, 'f', 0)
-                               .arg(ratio, 0, 'f', 2)
-                               .arg(rounds);
+    Bench::print({QStringLiteral("main toolbar, %1 buttons built and shown").arg(plainIds.size()), Bench::medianMs(bar),
+                  Bench::medianMs(plain), 1.1});
     return 0;
 }

@@ -2,6 +2,7 @@
 // the transition (software scene backend), beside showing the entered
 // slide's picture in a plain label; the median of several turns of each and
 // their ratio. The target is a first frame within 50 ms.
+#include "benchsupport.h"
 #include "exampleapplication.h"
 #include "host/izbslide.h"
 #include "pageeffect/slidetransitionplayback.h"
@@ -20,7 +21,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -30,12 +30,6 @@ constexpr int kWait = 3000;
 // The shortest motion, so the turns follow each other quickly; the first
 // frame does not depend on the motion.
 const char kEffect[] = "ID_SLIDE_EFFECT_QC";
-
-double median(std::vector<qint64> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return double(samples[samples.size() / 2]) / 1e6;
-}
 
 // Times the first paint of a widget while waiting for it; told to wait for
 // a rendered scene, it counts only a paint that follows one.
@@ -162,16 +156,11 @@ int main(int argc, char **argv)
         out << "page transition: no frame was drawn\n";
         return 1;
     }
-    const double a = median(transition);
-    const double b = median(plain);
-    out << QStringLiteral("page turn to the first transition frame, %1 turns: %2 ms (target <= 50); "
-                          "the entered slide's picture in a plain label: %3 ms; ratio %4")
-               .arg(transition.size())
-               .arg(a, 0, 'f', 1)
-               .arg(b, 0, 'f', 1)
-               .arg(b > 0 ? a / b : 0.0, 0, 'f', 1);
+    Bench::Figure figure{QStringLiteral("page turn to the first transition frame, %1 turns").arg(transition.size()),
+                         Bench::medianMs(transition), Bench::medianMs(plain)};
+    figure.productTarget = 50.0;
+    Bench::print(figure);
     if (missed)
-        out << QStringLiteral("; %1 turns drew no frame").arg(missed);
-    out << '\n';
+        out << QStringLiteral("page turn: %1 turns drew no frame\n").arg(missed);
     return 0;
 }

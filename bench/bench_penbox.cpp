@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGridLayout>
-#include <QTextStream>
 #include <QToolButton>
 
 #include <vector>
@@ -125,19 +124,11 @@ int main(int argc, char **argv)
 
     std::vector<qint64> penBox;
     std::vector<qint64> plain;
-    const int rounds = Bench::rounds(kRounds);
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < Bench::rounds(kRounds); ++round) {
         penBox.push_back(openPenBox(&host, params, nullptr));
         plain.push_back(openPlain(pictures, looks));
     }
-    const double penBoxMs = Bench::medianMs(penBox);
-    const double plainMs = Bench::medianMs(plain);
-    QTextStream(stdout) << QStringLiteral("pen box, full galleries, %1 buttons: %2 ms; plain widget: %3 ms; "
-                                          "median of %4 rounds; ratio %5 (target <= 2)\n")
-                               .arg(int(looks.size()))
-                               .arg(penBoxMs, 0, 'f', 1)
-                               .arg(plainMs, 0, 'f', 1)
-                               .arg(rounds)
-                               .arg(penBoxMs / plainMs, 0, 'f', 2);
+    Bench::print({QStringLiteral("pen box opened with full galleries, %1 buttons").arg(int(looks.size())),
+                  Bench::medianMs(penBox), Bench::medianMs(plain), 2.0});
     return 0;
 }

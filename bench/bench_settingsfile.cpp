@@ -10,7 +10,6 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTextStream>
 
 #include <vector>
 
@@ -75,19 +74,13 @@ int main(int argc, char **argv)
 
     std::vector<qint64> load;
     std::vector<qint64> bare;
-    const int rounds = Bench::rounds(kRounds);
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < Bench::rounds(kRounds); ++round) {
         load.push_back(loadFrame(frame));
         bare.push_back(parseBare(path, &sink));
     }
-    const double loadUs = Bench::medianMs(load) * 1000.0 / kLoadsPerRound;
-    const double bareUs = Bench::medianMs(bare) * 1000.0 / kLoadsPerRound;
-    QTextStream(stdout) << QStringLiteral("settings file, %1 items: load %2 us; bare QDomDocument parse: %3 us; "
-                                          "median of %4 rounds; ratio %5 (target <= 1.5)\n")
-                               .arg(kItems)
-                               .arg(loadUs, 0, 'f', 1)
-                               .arg(bareUs, 0, 'f', 1)
-                               .arg(rounds)
-                               .arg(loadUs / bareUs, 0, 'f', 2);
+    Bench::Figure figure{QStringLiteral("settings file, %1 items loaded into the frame").arg(kItems),
+                         Bench::medianMs(load) * 1000.0 / kLoadsPerRound, Bench::medianMs(bare) * 1000.0 / kLoadsPerRound, 1.5};
+    figure.unit = QStringLiteral("us");
+    Bench::print(figure);
     return 0;
 }

@@ -2,10 +2,11 @@
 // the end, against a plain QListWidget showing the same rows (a frame with
 // a menu button carrying the page-menu picture, the number and the
 // thumbnail, built from stock widgets) with the strip's own list style
-// sheet, which every row widget is styled under; the same plain list
-// without that style sheet is printed beside it. Then the memory the strip
-// takes for them: resident, and on the heap beside the thumbnails' own
-// pixels, the rest being the library's rows.
+// sheet, which every row widget is styled under; each plain row is
+// polished before it joins the list, as the strip's rows are. The same
+// plain list without that style sheet is printed beside it. Then the
+// memory the strip takes for them: resident, and on the heap beside the
+// thumbnails' own pixels, the rest being the library's rows.
 #include "benchsupport.h"
 #include "framelistitem.h"
 #include "host/hostmetatypes.h"
@@ -54,13 +55,23 @@ std::unique_ptr<ZBThumbnailListWidget> bindStrip(ToolbarFixture &fixture, Exampl
     return strip;
 }
 
-qint64 runStrip(ToolbarFixture &fixture, ExamplePresentation &presentation)
+// Each side builds a list its caller deletes, so that the timed function
+// holds the timed work only; each is a function of its own, so that a
+// profiler tells them apart.
+Q_NEVER_INLINE qint64 showStrip(ToolbarFixture &fixture, ExamplePresentation &presentation,
+                                std::unique_ptr<ZBThumbnailListWidget> &strip)
 {
     QElapsedTimer timer;
     timer.start();
-    auto strip = bindStrip(fixture, presentation);
+    strip = bindStrip(fixture, presentation);
     showAndScroll(strip.get());
     return timer.nsecsElapsed();
+}
+
+qint64 runStrip(ToolbarFixture &fixture, ExamplePresentation &presentation)
+{
+    std::unique_ptr<ZBThumbnailListWidget> strip;
+    return showStrip(fixture, presentation, strip);
 }
 
 // The page-menu picture a host ships in its image folder, where the rows
@@ -78,14 +89,13 @@ QString writeMenuIcon(ToolbarFixture &fixture)
     return path;
 }
 
-qint64 runPlain(ExamplePresentation &presentation, const QString &styleSheet, const QString &iconPath)
+Q_NEVER_INLINE qint64 showPlain(ExamplePresentation &presentation, const QString &styleSheet, const QString &iconPath,
+                                QListWidget &list, std::vector<std::unique_ptr<QPixmap>> &thumbnails)
 {
     QElapsedTimer timer;
     timer.start();
-    QListWidget list;
     list.setStyleSheet(styleSheet);
     const QIcon menuIcon(iconPath);
-    std::vector<std::unique_ptr<QPixmap>> thumbnails;
     for (int i = 0; i < presentation.getSlideCount(); ++i) {
         auto *item = new QListWidgetItem(&list);
         item->setSizeHint(QSize(224, 123));
@@ -108,10 +118,20 @@ qint64 runPlain(ExamplePresentation &presentation, const QString &styleSheet, co
         slide->setParameters(QStringLiteral("Thumbnail"), QVariant::fromValue(thumbnails.back().get()));
         picture->setPixmap(*thumbnails.back());
         layout->addWidget(picture);
+        // Polished while it has no parent, the row is styled once, when it
+        // joins the list.
+        row->ensurePolished();
         list.setItemWidget(item, row);
     }
     showAndScroll(&list);
-    const qint64 elapsed = timer.nsecsElapsed();
+    return timer.nsecsElapsed();
+}
+
+qint64 runPlain(ExamplePresentation &presentation, const QString &styleSheet, const QString &iconPath)
+{
+    std::vector<std::unique_ptr<QPixmap>> thumbnails;
+    QListWidget list;
+    const qint64 elapsed = showPlain(presentation, styleSheet, iconPath, list, thumbnails);
     for (int i = 0; i < presentation.getSlideCount(); ++i)
         presentation.getSlide(i)->setParameters(QStringLiteral("Thumbnail"), QVariant::fromValue<QPixmap *>(nullptr));
     return elapsed;
@@ -142,27 +162,19 @@ int main(int argc, char **argv)
     std::vector<qint64> strip;
     std::vector<qint64> plain;
     std::vector<qint64> unstyled;
-    const int rounds = Bench::rounds(kRounds);
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < Bench::rounds(kRounds); ++round) {
         strip.push_back(runStrip(fixture, presentation));
         plain.push_back(runPlain(presentation, listStyleSheet, iconPath));
         unstyled.push_back(runPlain(presentation, QString(), iconPath));
     }
     const double stripMs = Bench::medianMs(strip);
-    const double plainMs = Bench::medianMs(plain);
-    const double unstyledMs = Bench::medianMs(unstyled);
-    QTextStream(stdout) << QStringLiteral("thumbnail strip, %1 slides bound, shown and scrolled to the end: %2 ms; "
-                                          "plain QListWidget with the strip's list style sheet: %3 ms; median of %4 rounds; "
-                                          "ratio %5 (target <= 2); without that style sheet: %6 ms, ratio %7; "
-                                          "resident %8 MB; heap %9 MB, of it %10 MB the thumbnails' pixels, "
-                                          "%11 MB the library's own\n")
+    const QString name = QStringLiteral("thumbnail strip, %1 slides bound, shown and scrolled to the end").arg(kSlides);
+    Bench::print({name, stripMs, Bench::medianMs(plain), 1.2});
+    Bench::print({name + QStringLiteral(", against the plain list without the strip's style sheet"), stripMs,
+                  Bench::medianMs(unstyled)});
+    QTextStream(stdout) << QStringLiteral("thumbnail strip memory, %1 slides: resident %2 MB; heap %3 MB, of it %4 MB "
+                                          "the thumbnails' pixels, %5 MB the library's own\n")
                                .arg(kSlides)
-                               .arg(stripMs, 0, 'f', 1)
-                               .arg(plainMs, 0, 'f', 1)
-                               .arg(rounds)
-                               .arg(stripMs / plainMs, 0, 'f', 2)
-                               .arg(unstyledMs, 0, 'f', 1)
-                               .arg(stripMs / unstyledMs, 0, 'f', 2)
                                .arg(stripMb, 0, 'f', 1)
                                .arg(heapMb, 0, 'f', 1)
                                .arg(pixmapsMb, 0, 'f', 1)

@@ -1,6 +1,8 @@
 #include "benchsupport.h"
 
 #include <QFile>
+#include <QStringList>
+#include <QTextStream>
 
 #include <algorithm>
 #include <malloc.h>
@@ -18,6 +20,15 @@ qint64 statusField(const QByteArray &name)
             return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return 0;
+}
+
+// Two decimals below 10, one below 100, none above, so that small and
+// large figures read alike.
+QString number(double value)
+{
+    const double size = qAbs(value);
+    const int decimals = size >= 100 ? 0 : size >= 10 ? 1 : 2;
+    return QString::number(value, 'f', decimals);
 }
 
 } // namespace
@@ -42,6 +53,14 @@ double medianMs(std::vector<qint64> samples)
     return double(samples[samples.size() / 2]) / 1e6;
 }
 
+double median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
 qint64 residentBytes()
 {
     return statusField("VmRSS:");
@@ -61,6 +80,30 @@ qint64 heapBytes()
 double megabytes(qint64 bytes)
 {
     return double(bytes) / (1024.0 * 1024.0);
+}
+
+bool resetPeakResident()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+void print(const Figure &figure)
+{
+    const double ratio = figure.baseline > 0 ? figure.product / figure.baseline : 0.0;
+    QStringList limits;
+    if (figure.ratioTarget > 0)
+        limits << QStringLiteral("<= %1").arg(figure.ratioTarget);
+    if (figure.productTarget > 0)
+        limits << QStringLiteral("%1 <= %2 %3").arg(figure.productLabel, QString::number(figure.productTarget), figure.unit);
+    const bool over = (figure.ratioTarget > 0 && ratio > figure.ratioTarget)
+                      || (figure.productTarget > 0 && figure.product > figure.productTarget);
+    QTextStream out(stdout);
+    out << figure.name << ": " << figure.productLabel << ' ' << number(figure.product) << ' ' << figure.unit << ", "
+        << figure.baselineLabel << ' ' << number(figure.baseline) << ' ' << figure.unit << ", ratio "
+        << QString::number(ratio, 'f', 2) << " ("
+        << (limits.isEmpty() ? QStringLiteral("for comparison") : QStringLiteral("target ") + limits.join(QStringLiteral(", ")))
+        << ')' << (over ? "; over target" : "") << '\n';
 }
 
 } // namespace Bench

@@ -267,7 +267,6 @@ void ZBPenBoxView::appendTexture(QString strIconPathFile, QString strName)
             entries << entry;
     }
     if (entries.size() >= gallery.limit) {
-        qCDebug(lcPanelForge) << "4.------The gallery is full-----";
         m_bOpenFileDialog = false;
         return;
     }

@@ -41,6 +41,35 @@ const HostText kTexts[] = {
     {"ExampleObjectProperties", "Align", "Align", "对齐"},
     {"ExampleObjectProperties", "Left", "Left", "左对齐"},
     {"ExampleObjectProperties", "Centre", "Centre", "居中"},
+    {"ExampleSubjectTools", "Mechanics", "Mechanics", "力学"},
+    {"ExampleSubjectTools", "Spring", "Spring", "弹簧"},
+    {"ExampleSubjectTools", "Pulley", "Pulley", "滑轮"},
+    {"ExampleSubjectTools", "Inclined plane", "Inclined plane", "斜面"},
+    {"ExampleSubjectTools", "Stopwatch", "Stopwatch", "秒表"},
+    {"ExampleSubjectTools", "Electricity", "Electricity", "电学"},
+    {"ExampleSubjectTools", "Battery", "Battery", "电池"},
+    {"ExampleSubjectTools", "Bulb", "Bulb", "灯泡"},
+    {"ExampleSubjectTools", "Switch", "Switch", "开关"},
+    {"ExampleSubjectTools", "Resistor", "Resistor", "电阻"},
+    {"ExampleSubjectTools", "Ammeter", "Ammeter", "电流表"},
+    {"ExampleSubjectTools", "Voltmeter", "Voltmeter", "电压表"},
+    {"ExampleSubjectTools", "Sliding rheostat", "Sliding rheostat", "滑动变阻器"},
+    {"ExampleSubjectTools", "Optics", "Optics", "光学"},
+    {"ExampleSubjectTools", "Convex lens", "Convex lens", "凸透镜"},
+    {"ExampleSubjectTools", "Prism", "Prism", "三棱镜"},
+    {"ExampleSubjectTools", "Geometry", "Geometry", "几何"},
+    {"ExampleSubjectTools", "Compasses", "Compasses", "圆规"},
+    {"ExampleSubjectTools", "Protractor", "Protractor", "量角器"},
+    {"ExampleSubjectTools", "Coordinate axes", "Coordinate axes", "坐标轴"},
+    {"ExampleSubjectTools", "Functions", "Functions", "函数"},
+    {"ExampleSubjectTools", "Function plotter", "Function plotter", "函数绘图"},
+    {"ExampleSubjectTools", "Characters", "Characters", "汉字"},
+    {"ExampleSubjectTools", "Dictionary", "Dictionary", "字典"},
+    {"ExampleSubjectTools", "Pinyin", "Pinyin", "拼音"},
+    {"ExampleSubjectTools", "Strokes", "Strokes", "笔画"},
+    {"ExampleSubjectTools", "Phonetics", "Phonetics", "音标"},
+    {"ExampleSubjectTools", "Writing", "Writing", "书写"},
+    {"ExampleSubjectTools", "Writing grid", "Writing grid", "田字格"},
 };
 
 QString key(const char *context, const char *source)
@@ -53,6 +82,12 @@ QString key(const char *context, const char *source)
 ExampleHostTranslator::ExampleHostTranslator(const QString &language, QObject *parent)
     : QTranslator(parent)
 {
+    setLanguage(language);
+}
+
+void ExampleHostTranslator::setLanguage(const QString &language)
+{
+    m_texts.clear();
     const bool chinese = language == QLatin1String("zh_CN");
     if (!chinese && language != QLatin1String("en_US"))
         return;

@@ -6,6 +6,7 @@
 
 #include <QDockWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -119,6 +120,28 @@ void openThumbnails(DemoWindow &window)
                      });
 }
 
+// The strip's page menu, opened below the highlighted row's menu button as
+// a tap on it does. The menu runs modally: it opens once this call has
+// returned.
+void openPageMenu(DemoWindow &window)
+{
+    openThumbnails(window);
+    auto *strip = window.findChild<ZBThumbnailListWidget *>();
+    if (!strip)
+        return;
+    QTimer::singleShot(0, strip, [strip]() {
+        QPoint at = strip->mapToGlobal(QPoint(20, 20));
+        for (QPushButton *button : strip->findChildren<QPushButton *>()) {
+            if (button->isVisible()) {
+                at = button->mapToGlobal(QPoint(0, button->height()));
+                break;
+            }
+        }
+        strip->setPageMenuPoint(at);
+    });
+}
+
 }
 
 static const DemoRegistration thumbnails({QStringLiteral("thumbnails"), QStringLiteral("Slide thumbnails"), &openThumbnails});
+static const DemoRegistration pageMenu({QStringLiteral("pagemenu"), QStringLiteral("Slide thumbnails, page menu"), &openPageMenu});

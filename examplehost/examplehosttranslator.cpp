@@ -41,6 +41,7 @@ const HostText kTexts[] = {
     {"ExampleObjectProperties", "Align", "Align", "对齐"},
     {"ExampleObjectProperties", "Left", "Left", "左对齐"},
     {"ExampleObjectProperties", "Centre", "Centre", "居中"},
+    {"DemoHost", "The angles of a triangle add up to 180°.", "The angles of a triangle add up to 180°.", "三角形的内角和是180°。"},
     {"ExampleSubjectTools", "Mechanics", "Mechanics", "力学"},
     {"ExampleSubjectTools", "Spring", "Spring", "弹簧"},
     {"ExampleSubjectTools", "Pulley", "Pulley", "滑轮"},

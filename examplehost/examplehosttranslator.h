@@ -8,7 +8,8 @@
 // texts of its objects' editable properties (context
 // "ExampleObjectProperties"), the names of its kinds of object, which the
 // animation list shows (context "QObject"), and the groups and tools it
-// offers the subject tools pop-up (context "ExampleSubjectTools").
+// offers the subject tools pop-up (context "ExampleSubjectTools"), and the
+// demo's texts that its widgets show (context "DemoHost").
 // Installed beside the library's translators.
 class ExampleHostTranslator : public QTranslator
 {

@@ -439,15 +439,18 @@ void writingGrid(UnitPainter &p)
     p.drawRect(QRectF(0.1, 0.1, 0.8, 0.8));
 }
 
-// A close button for a coloured title bar: a white cross on a lighter disc.
-void closeOnColour(UnitPainter &p)
+// The dialogs' close button: a red disc with a white cross and a white
+// rim, so that it reads on white and on the editions' coloured title bars.
+void closeButton(UnitPainter &p)
 {
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 70));
+    p.setBrush(Qt::white);
     p.drawEllipse(QPointF(0.5, 0.5), 0.46, 0.46);
-    p.ink(2.2, Qt::white);
-    p.drawLine(QPointF(0.32, 0.32), QPointF(0.68, 0.68));
-    p.drawLine(QPointF(0.68, 0.32), QPointF(0.32, 0.68));
+    p.setBrush(QColor("#c8302c"));
+    p.drawEllipse(QPointF(0.5, 0.5), 0.4, 0.4);
+    p.ink(2, Qt::white);
+    p.drawLine(QPointF(0.35, 0.35), QPointF(0.65, 0.65));
+    p.drawLine(QPointF(0.65, 0.35), QPointF(0.35, 0.65));
 }
 
 // A slide (sky, sun, hills) in the frame of the new proportion: fitted
@@ -513,7 +516,7 @@ const QHash<QString, Drawing> &drawings()
         {QStringLiteral("ID_LETTER_BI_HUA"), &strokes},
         {QStringLiteral("ID_LETTER_YIN_BIAO"), &phonetics},
         {QStringLiteral("ID_CHINESE_GRID"), &writingGrid},
-        {QStringLiteral("demo_close_on_colour"), &closeOnColour},
+        {QStringLiteral("ID_SYSTEM_SETUP_CLOSE"), &closeButton},
     };
     return all;
 }

@@ -80,7 +80,8 @@ protected:
     {
         QPainter painter(this);
         painter.drawText(QRect(20, 20, width() - 40, 30), Qt::AlignLeft,
-                         QStringLiteral("Click selects (Ctrl adds); right-click a selected object for its menu."));
+                         QCoreApplication::translate("DemoHost", "Click selects (Ctrl adds), a right click on a selected object "
+                                                                 "opens its menu, a double click follows its link."));
         for (const auto &object : m_objects) {
             const bool selected = m_selection.contains(object.get());
             painter.setPen(QPen(selected ? QColor(0x3a, 0xa5, 0x01) : QColor(Qt::black), selected ? 3 : 1));

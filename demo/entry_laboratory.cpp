@@ -49,7 +49,8 @@ public:
         // The subject shows in white beside the title: the host gives the
         // bar its edition's colour. The title itself is dark grey, so it
         // sits on a white plate of its own (the only label of the bar with
-        // a fixed height), and the close button is a white cross.
+        // a fixed height), and the close button is the dialogs' one, which
+        // reads on colour.
         const QString imageDir = app->frame()->getParameters(QStringLiteral("imageDir")).toString();
         QVariantMap spec = ExampleImageCutHost::panelSpec(imageDir);
         const bool lumora = app->frame()->getParameters(QStringLiteral("AppName")).toString() == QLatin1String("Lumora");
@@ -57,7 +58,7 @@ public:
                     QStringLiteral("ZBPanelTitle{background-color: %1;}"
                                    "ZBPanelTitle QLabel[minimumHeight=\"30\"]{background-color: #ffffff; border-radius: 4px; padding: 0px 8px;}")
                         .arg(lumora ? QStringLiteral("#da3b01") : QStringLiteral("#3aa501")));
-        spec.insert(QStringLiteral("btnCloseIcon"), imageDir + QStringLiteral("other/demo_close_on_colour.png"));
+        spec.insert(QStringLiteral("btnCloseIcon"), imageDir + QStringLiteral("other/ID_SYSTEM_SETUP_CLOSE.png"));
         m_panel->init(spec);
 
         auto *dock = new QDockWidget(QStringLiteral("Laboratory host"), &window);

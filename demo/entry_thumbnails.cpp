@@ -4,6 +4,7 @@
 #include "exampleapplication.h"
 #include "zbthumbnaillistwidget.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -70,11 +71,11 @@ void openThumbnails(DemoWindow &window)
     ExampleApplication *app = window.app();
     app->frame()->setFrameMode(QStringLiteral("ID_MODE_PREPARE"));
 
-    auto *dock = new QDockWidget(QStringLiteral("Slides"), &window);
+    auto *dock = new QDockWidget(QCoreApplication::translate("DemoHost", "Slides"), &window);
     dock->setObjectName(QStringLiteral("thumbnails"));
     auto *panel = new QWidget(dock);
     auto *layout = new QVBoxLayout(panel);
-    auto *newSlide = new QPushButton(QStringLiteral("New slide"), panel);
+    auto *newSlide = new QPushButton(QCoreApplication::translate("DemoHost", "New slide"), panel);
     auto *strip = new ZBThumbnailListWidget;
     layout->addWidget(newSlide);
     layout->addWidget(strip);

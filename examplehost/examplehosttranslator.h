@@ -9,7 +9,8 @@
 // "ExampleObjectProperties"), the names of its kinds of object, which the
 // animation list shows (context "QObject"), and the groups and tools it
 // offers the subject tools pop-up (context "ExampleSubjectTools"), and the
-// demo's texts that its widgets show (context "DemoHost").
+// demo's own texts on its canvas and bars (contexts "DemoHost", "DemoWindow"
+// and "SlideSettingDemo").
 // Installed beside the library's translators.
 class ExampleHostTranslator : public QTranslator
 {

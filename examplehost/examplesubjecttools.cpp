@@ -43,29 +43,29 @@ QList<QVariant> actions(const QString &subject)
     if (subject == QLatin1String("IDR_SUBJECT_PHYS_TOOLBAR")) {
         return {group("Mechanics", {{"ID_PHYS_SPRING", "Spring"},
                                     {"ID_PHYS_PULLEY", "Pulley"},
-                                    {"ID_PHYS_INCLINE", "Inclined plane"},
-                                    {"ID_PHYS_STOPWATCH", "Stopwatch"}}),
+                                    {"ID_PHYS_INCLINE", "Incline"},
+                                    {"ID_PHYS_STOPWATCH", "Timer"}}),
                 group("Electricity", {{"ID_PHYS_BATTERY", "Battery"},
                                       {"ID_PHYS_BULB", "Bulb"},
                                       {"ID_PHYS_SWITCH", "Switch"},
                                       {"ID_PHYS_RESISTOR", "Resistor"},
                                       {"ID_PHYS_AMMETER", "Ammeter"},
                                       {"ID_PHYS_VOLTMETER", "Voltmeter"},
-                                      {"ID_PHYS_RHEOSTAT", "Sliding rheostat"}}),
-                group("Optics", {{"ID_PHYS_LENS", "Convex lens"}, {"ID_PHYS_PRISM", "Prism"}})};
+                                      {"ID_PHYS_RHEOSTAT", "Rheostat"}}),
+                group("Optics", {{"ID_PHYS_LENS", "Lens"}, {"ID_PHYS_PRISM", "Prism"}})};
     }
     if (subject == QLatin1String("IDR_SUBJECT_MATH_TOOLBAR")) {
-        return {group("Geometry", {{"ID_MATH_COMPASS", "Compasses"},
+        return {group("Geometry", {{"ID_MATH_COMPASS", "Compass"},
                                    {"ID_MATH_PROTRACTOR", "Protractor"},
-                                   {"ID_MATH_AXES", "Coordinate axes"}}),
-                group("Functions", {{"ID_MATH_PLOTTER", "Function plotter"}})};
+                                   {"ID_MATH_AXES", "Axes"}}),
+                group("Functions", {{"ID_MATH_PLOTTER", "Plotter"}})};
     }
     if (subject == QLatin1String("IDR_SUBJECT_CHINESE_TOOLBAR")) {
-        return {group("Characters", {{"ID_LETTER_SHI_ZI", "Dictionary"},
+        return {group("Characters", {{"ID_LETTER_SHI_ZI", "Glossary"},
                                      {"ID_LETTER_PIN_YIN", "Pinyin"},
                                      {"ID_LETTER_BI_HUA", "Strokes"},
                                      {"ID_LETTER_YIN_BIAO", "Phonetics"}}),
-                group("Writing", {{"ID_CHINESE_GRID", "Writing grid"}})};
+                group("Writing", {{"ID_CHINESE_GRID", "Grid"}})};
     }
     return {};
 }

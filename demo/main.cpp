@@ -37,7 +37,7 @@ int main(int argc, char **argv)
     QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the screen to FILE and exit."),
                                   QStringLiteral("FILE"));
     QCommandLineOption tour(QStringLiteral("tour"),
-                            QStringLiteral("Save a picture of each main panel and dialog into FOLDER and exit."),
+                            QStringLiteral("Save a picture of every widget --open names, and of each of its states, into FOLDER and exit."),
                             QStringLiteral("FOLDER"));
     const QStringList languages = {QStringLiteral("zh_CN"), QStringLiteral("en_US")};
     QCommandLineOption language(QStringLiteral("language"),

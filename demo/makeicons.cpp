@@ -1,8 +1,9 @@
 // Draws the demo's image folder: one picture per command identifier from
-// the icon theme or drawn by us. A row whose picture cannot be made stops
-// the drawing with its name, so that no placeholder ships. With --sliders
-// OUTDIR it draws the application's check-box, expand and scroll pictures
-// with their resource file instead.
+// the icon theme or drawn by us. A row that names no picture stops the
+// drawing with its name; a theme icon the build machine lacks gets a badge
+// in its place, with a warning. With --sliders OUTDIR it draws the
+// application's check-box, expand and scroll pictures with their resource
+// file instead.
 #include "drawnpictures.h"
 #include "drawnslidepictures.h"
 #include "drawntoolpictures.h"
@@ -17,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTextStream>
 
@@ -38,6 +40,30 @@ QString findIcon(const QString &name)
         }
     }
     return QString();
+}
+
+// Stands in for a theme icon the build machine lacks (no Breeze icon
+// theme installed): a tinted badge with the identifier's last word.
+QImage drawStandIn(const QString &id, int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const uint hash = qHash(id);
+    p.setBrush(QColor::fromHsv(int(hash % 360), 120, 200));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(QRectF(size * 0.08, size * 0.08, size * 0.84, size * 0.84), size * 0.18, size * 0.18);
+    QString word = id.section(QLatin1Char('_'), -1);
+    if (word.isEmpty())
+        word = id;
+    QFont font;
+    font.setPixelSize(qMax(6, size / 3));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(image.rect(), Qt::AlignCenter, word.left(3).toUpper());
+    return image;
 }
 
 // The line-style pictures show the line itself, solid or dashed, as wide
@@ -122,10 +148,19 @@ QImage render(const QString &id, const QString &iconName, int size, bool full)
         static const QRegularExpression number(QStringLiteral("(\\d+)$"));
         return drawGalleryPicture(iconName.mid(1), number.match(id).captured(1).toInt(), size);
     }
-    const bool halo = iconName.startsWith(QLatin1String("halo:"));
-    const QString path = iconName.isEmpty() ? QString() : findIcon(halo ? iconName.mid(5) : iconName);
-    if (path.isEmpty())
+    if (iconName.isEmpty())
         return QImage();
+    const bool halo = iconName.startsWith(QLatin1String("halo:"));
+    const QString path = findIcon(halo ? iconName.mid(5) : iconName);
+    if (path.isEmpty()) {
+        // Once per row, not once per folder.
+        static QSet<QString> warned;
+        if (!warned.contains(id)) {
+            warned.insert(id);
+            QTextStream(stderr) << "no theme icon " << iconName << " for " << id << ": a badge stands in\n";
+        }
+        return drawStandIn(id, size);
+    }
     const QImage icon = renderIcon(path, size);
     return halo ? withHalo(icon) : icon;
 }
@@ -179,7 +214,8 @@ int main(int argc, char **argv)
         return 1;
     QTextStream(&licence) << "The pictures in this folder were made by panelforge-makeicons from " << args.at(1) << ".\n"
                           << "Those it draws itself (the texture, stamp and gesture galleries, the slide setting\n"
-                          << "pictures, the tool pictures and the line styles) are dedicated to the public domain under CC0 1.0:\n"
+                          << "pictures, the tool pictures, the line styles and any badge standing in for a missing theme\n"
+                          << "icon) are dedicated to the public domain under CC0 1.0:\n"
                           << "https://creativecommons.org/publicdomain/zero/1.0/\n"
                           << "Those rendered from the Breeze icon theme keep that theme's licence, LGPL-3.0-or-later.\n";
     return 0;

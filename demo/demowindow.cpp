@@ -83,7 +83,10 @@ void DemoWindow::showMainToolbar()
         m_penBox = new ZBPenBoxView(this);
         m_penBox->setIZBApplication(m_app);
         m_penHost = new ExamplePenBoxHost(m_mainToolbar, m_penBox, this);
-        m_penHost->initPenBox(ExamplePenBoxHost::initMap(m_app->frame()->getParameters(QStringLiteral("imageDir")).toString()));
+        // Handwriting is recognised in the language the host runs in.
+        ExampleFrame *frame = m_app->frame();
+        m_penHost->initPenBox(ExamplePenBoxHost::initMap(frame->getParameters(QStringLiteral("imageDir")).toString()),
+                              frame->getParameters(QStringLiteral("frameLanguage")).toString());
         connect(m_penHost, &ExamplePenBoxHost::brushApplied, this,
                 [this](const QJsonObject &record) { logCommand(QStringLiteral("brush record"), QString(), record.toVariantMap()); });
     }

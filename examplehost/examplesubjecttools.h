@@ -15,10 +15,12 @@ namespace ExampleSubjectTools {
 
 // The subjects that have tools here.
 QStringList subjects();
+// Headings and labels in the language of the translators installed now.
 QList<QVariant> actions(const QString &subject);
 // The tools that make an item on the canvas, and the item's box.
 QList<QPair<QString, QRectF>> itemTools();
-// Hands every subject's groups and item tools to the module manager.
+// Hands every subject's groups and item tools to the module manager, in
+// the language of the translators installed now.
 void install(RecordingModuleManager *modules);
 
 }

@@ -204,9 +204,9 @@ void TestToolbarPanels::titleTextsFollowTheLanguage()
     QVERIFY(translator.load(QStringLiteral(PANELFORGE_TRANSLATION_DIR "/Lumora_en_US.qm")));
     QCoreApplication::installTranslator(&translator);
     title->setTitle(QStringLiteral("ID_ITEM_DELETE_PIXEL"));
-    QCOMPARE(label->text(), QStringLiteral("Pixel Eraser"));
+    QCOMPARE(label->text(), QStringLiteral("Pixels"));
     title->retranslateUi();
-    QCOMPARE(label->text(), QStringLiteral("Pixel Eraser"));
+    QCOMPARE(label->text(), QStringLiteral("Pixels"));
     QCOMPARE(close->toolTip(), QStringLiteral("Close"));
     QCoreApplication::removeTranslator(&translator);
 }

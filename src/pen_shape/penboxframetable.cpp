@@ -1,14 +1,15 @@
 #include "pen_shape/penboxframetable.h"
 
 #include "pen_shape/brushrecord.h"
+#include "pen_shape/penboxcontrols.h"
 
 namespace {
 
-const QString kList = QStringLiteral("strList");
-const QString kCountPerLine = QStringLiteral("m_nCountPerLine");
-const QString kValue = QStringLiteral("m_nValue");
-const QString kMaximum = QStringLiteral("SliderMaximum");
-const QString kMinimum = QStringLiteral("SliderMinimum");
+const QString &kList = PenBoxFrameTable::ListKey;
+const QString &kCountPerLine = PenBoxFrameTable::CountPerLineKey;
+const QString &kValue = PenBoxFrameTable::ValueKey;
+const QString &kMaximum = PenBoxFrameTable::MaximumKey;
+const QString &kMinimum = PenBoxFrameTable::MinimumKey;
 
 const QString kSmooth = QStringLiteral("ID_ITEM_STROKE_SMOOTH");
 const QString kFreehand = QStringLiteral("ID_ITEM_GEOMETRY_FREEHAND");
@@ -46,6 +47,89 @@ QVariantMap slider(int value, int maximum, int minimum)
 
 } // namespace
 
+PenBoxFrameTable::Metrics PenBoxFrameTable::metrics(int fontSize, const QSize &iconSize, int textures, int stamps)
+{
+    Metrics m;
+    m.f = fontSize;
+    m.iw = iconSize.width();
+    m.ih = iconSize.height();
+    m.bw = m.iw + 2 * m.f;
+    m.bh = m.ih + 3 * m.f;
+    m.textures = textures;
+    m.stamps = stamps;
+    return m;
+}
+
+int PenBoxFrameTable::circleSize(int iconWidth)
+{
+    return iconWidth > 32 ? 40 : 30;
+}
+
+int PenBoxFrameTable::titleHeight(int fontSize, bool shadow)
+{
+    return shadow ? fontSize + 30 : 3 * fontSize;
+}
+
+QSize PenBoxFrameTable::panelSize(const Metrics &m, int titleHeight)
+{
+    return QSize(9 * m.bw + 12, 3 * m.bh + 26 + titleHeight);
+}
+
+PenBoxFrameTable::ButtonLook PenBoxFrameTable::buttonLook(const QString &frameId, const Metrics &m)
+{
+    using namespace PenBoxControls;
+    ButtonLook look;
+    if (frameId == BtnFrame) {
+        look.folder = IconFolder;
+        look.loadSize = look.shownSize = m.iconSize();
+        look.fixedSize = m.buttonSize();
+    } else if (frameId == ColorFrame) {
+        look.fixedSize = m.iconSize();
+    } else if (frameId == PalFrame) {
+        look.folder = ImageFolder;
+        look.loadSize = look.shownSize = m.iconSize() / 2.0;
+        look.fixedSize = QSize(7 * m.iw / 4, m.bh / 2);
+    } else if (frameId == SmoothFrame) {
+        look.folder = ImageFolder;
+        look.loadSize = look.shownSize = look.fixedSize = QSize(7 * m.iw, m.ih / 2 + m.f);
+    } else if (frameId == GestureFrame) {
+        look.folder = ImageFolder;
+        look.loadSize = look.fixedSize = QSize(2 * m.iw + m.f, 3 * m.bh / 2);
+        look.shownSize = QSize(2 * m.iw, 3 * m.bh / 2 - 2 * m.f);
+        look.checkable = false;
+    } else if (frameId == HandButtonFrame) {
+        look.folder = IconFolder;
+        look.loadSize = look.shownSize = m.iconSize();
+        look.fixedSize = QSize(m.iw + m.iw / 8, m.ih);
+    } else if (frameId == TextureFrame) {
+        look.loadSize = look.shownSize = m.iconSize() * 0.8;
+        look.fixedSize = m.iconSize();
+    } else if (frameId == StampFrame) {
+        look.loadSize = look.shownSize = m.iconSize();
+        look.fixedSize = QSize(7 * m.iw / 4, m.f + m.ih);
+    }
+    return look;
+}
+
+bool PenBoxFrameTable::namesButtons(const QString &frameId, const QString &language)
+{
+    return (frameId == PenBoxControls::BtnFrame && language == QLatin1String("zh_CN"))
+        || frameId == PenBoxControls::GestureFrame;
+}
+
+QSize PenBoxFrameTable::comboSize(const QString &comboId, const Metrics &m)
+{
+    if (comboId == PenBoxControls::BlinkTime)
+        return QSize(m.bw + 10, 2 * m.f);
+    const int cw = m.iw + m.iw / 8;
+    const int height = 2 * m.f + 2;
+    if (comboId == QLatin1String("Font") || comboId == QLatin1String("Lang"))
+        return QSize(4 * cw + 2, height);
+    if (comboId == PenBoxControls::PixelSize || comboId == PenBoxControls::HandTime)
+        return QSize(2 * cw, height);
+    return QSize();
+}
+
 QList<PenBoxFrameTable::Row> PenBoxFrameTable::rows(const Metrics &m)
 {
     using B = Builder;
@@ -59,8 +143,8 @@ QList<PenBoxFrameTable::Row> PenBoxFrameTable::rows(const Metrics &m)
                                   QStringLiteral("ID_ITEM_TEXT_PARA_CENTER"), QStringLiteral("ID_ITEM_TEXT_PARA_RIGHT")};
     QVariantMap handCombos{{kList, QStringList{QStringLiteral("Font"), QStringLiteral("HWPixelSize"),
                                                QStringLiteral("Lang"), QStringLiteral("HWTime")}},
-                           {QStringLiteral("strList_Time"), QStringList{QStringLiteral("1.2s"), QStringLiteral("1.5s"),
-                                                                        QStringLiteral("1.8s"), QStringLiteral("2.0s")}}};
+                           {TimeListKey, QStringList{QStringLiteral("1.2s"), QStringLiteral("1.5s"),
+                                                     QStringLiteral("1.8s"), QStringLiteral("2.0s")}}};
     const QVariantMap laser{{kList, QStringList{QStringLiteral("1s"), QStringLiteral("2s"), QStringLiteral("3s"),
                                                 QStringLiteral("4s")}}};
     const int cw = 7 * m.iw + 10;

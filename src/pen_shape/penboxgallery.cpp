@@ -1,5 +1,10 @@
 #include "pen_shape/penboxgallery.h"
 
+#include "pen_shape/penboxcontrols.h"
+
+#include <QLayout>
+#include <QWidget>
+
 PenBoxGallery::PenBoxGallery(const QString &kind, const QString &frameId, const QString &penId, const QString &member,
                              const QString &folderName, int limit, int builtInCount, const QString &fallbackName)
     : m_kind(kind)
@@ -42,4 +47,44 @@ const PenBoxGallery *PenBoxGallery::forFrame(const QString &frameId)
 QString PenBoxGallery::fallbackPath(const QString &imageDir) const
 {
     return QStringLiteral("%1qml/%2.png").arg(imageDir, m_fallbackName);
+}
+
+QString PenBoxGallery::choiceAfterRemoval(const QStringList &entries, const QString &imageDir) const
+{
+    const QString fallback = fallbackPath(imageDir);
+    if (entries.contains(fallback))
+        return fallback;
+    return entries.value(0);
+}
+
+QString PenBoxGallery::addPath(const QString &imageDir)
+{
+    return imageDir + QStringLiteral("qml/add.png");
+}
+
+QVariantMap PenBoxGallery::userEntry(const QString &value)
+{
+    return {{QStringLiteral("value"), value}, {QStringLiteral("type"), QStringLiteral("down")}};
+}
+
+bool PenBoxGallery::listHolds(const QVariantList &list, const QString &value)
+{
+    for (const QVariant &entry : list) {
+        if (entry.toMap().value(QStringLiteral("value")).toString() == value)
+            return true;
+    }
+    return false;
+}
+
+QStringList PenBoxGallery::entriesIn(const QLayout *layout, const QString &imageDir)
+{
+    const QString add = addPath(imageDir);
+    QStringList entries;
+    for (int i = 0; i < layout->count(); ++i) {
+        const QWidget *button = layout->itemAt(i)->widget();
+        const QString id = button ? PenBoxControls::controlId(button) : QString();
+        if (!id.isEmpty() && id != add)
+            entries << id;
+    }
+    return entries;
 }

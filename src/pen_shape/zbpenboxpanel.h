@@ -78,7 +78,6 @@ public Q_SLOTS:
     void slotComboxSelect(QString strText);
 
 private:
-    struct ButtonLook;
     struct Gallery;
 
     // The brush record: the writer folds the value map into the current
@@ -100,10 +99,6 @@ private:
     bool openGallery(const QString &kind, Gallery *gallery);
     void closeGallery(const Gallery &gallery);
     void takeOutButtons(const Gallery &gallery, const QStringList &ids);
-    // The gallery's entries in layout order, the add button left out.
-    QStringList galleryEntries(const Gallery &gallery) const;
-    // Whether the host's list, as the view last handed it, holds `value`.
-    bool listHolds(const QString &kind, const QString &value) const;
     void setPreviewParameter(QFrame *frame, const QString &key, const QVariant &value);
     QList<QFrame *> penFrames() const;
 
@@ -118,10 +113,9 @@ private:
     // The field that keeps the control frame `id`; null for another id.
     QFrame **frameField(const QString &id);
     QString buttonStyle(PenBoxFrameTable::Style style) const;
-    ButtonLook buttonLook(const QString &frameId) const;
     void applyButtonText(QToolButton *button, const QString &frameId, const QString &item) const;
     QString imagePath(const QString &folder, const QString &name) const;
-    QString addButtonPath() const;
+    PenBoxFrameTable::Metrics metrics() const;
 
     QFrame *m_TitleFrame = nullptr;
     QFrame *m_FluorescentFrame = nullptr;

@@ -1,7 +1,6 @@
 #ifndef PENBOXCONTROLS_H
 #define PENBOXCONTROLS_H
 
-#include <QGridLayout>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -75,16 +74,6 @@ inline bool isAlignmentButton(const QString &id)
 {
     return id == QLatin1String("ID_ITEM_TEXT_PARA_LEFT") || id == QLatin1String("ID_ITEM_TEXT_PARA_CENTER")
         || id == QLatin1String("ID_ITEM_TEXT_PARA_RIGHT");
-}
-
-// A grid of controls, `margin` from the frame's edges, `spacing` apart.
-inline QGridLayout *gridOn(QWidget *frame, int margin, int spacing)
-{
-    auto *layout = new QGridLayout(frame);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setHorizontalSpacing(spacing);
-    layout->setVerticalSpacing(spacing);
-    return layout;
 }
 
 }

@@ -7,11 +7,18 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class QComboBox;
+class QFrame;
+class QSlider;
+class QToolButton;
+class QWidget;
+class paintWidget;
+
 // The thirteen control frames of the pen box panel in the order they are
 // made: which builder makes each, the frame spec set before it runs, its
-// fixed size, and the pen kinds for which it shows; and the sizes of the
-// panel and of the controls in the frames, all derived from the text size
-// and the icon size.
+// fixed size, and the pen kinds for which it shows; the sizes of the panel
+// and of the controls, all derived from the text size and the icon size;
+// and the builders that make a frame's controls, which the panel connects.
 class PenBoxFrameTable
 {
 public:
@@ -86,6 +93,38 @@ public:
     static bool namesButtons(const QString &frameId, const QString &language);
     // The size of the combo box `comboId`; invalid for any other id.
     static QSize comboSize(const QString &comboId, const Metrics &metrics);
+
+    // What the builders take from the panel besides the frame spec.
+    struct PanelLook
+    {
+        Metrics sizes;
+        QString imageDir; // ending in a separator
+        QString accent;
+        QString background;
+        QString language;
+        QStringList languages; // the items of the "Lang" combo box
+        int circleSize = 0;
+
+        // The picture `name` in the sub-folder `folder` of the image folder.
+        QString imagePath(const QString &folder, const QString &name) const;
+    };
+
+    struct SliderRow
+    {
+        QSlider *slider = nullptr;
+        paintWidget *preview = nullptr;
+    };
+
+    // The builders, each for one kind of frame. They give the controls
+    // their IDs, sizes, styles and icons, lay them out in the frame and
+    // hand back the ones the panel connects, in creation order.
+    static QList<QToolButton *> buildButtons(QFrame *frame, const QVariantMap &spec, const PanelLook &panel);
+    // The laser frame's blink-time box or the handwriting frame's four
+    // boxes; none for another frame.
+    static QList<QComboBox *> buildComboBoxes(QFrame *frame, const QVariantMap &spec, const PanelLook &panel);
+    // The slider is made a child of `owner` and moves into the frame with
+    // the layout.
+    static SliderRow buildSlider(QWidget *owner, QFrame *frame, const QVariantMap &spec, const PanelLook &panel);
 
     static QList<Row> rows(const Metrics &metrics);
     // The frames a pen kind shows, in creation order; none for an id that

@@ -1,12 +1,16 @@
 #ifndef PENBOXGALLERY_H
 #define PENBOXGALLERY_H
 
+#include "pen_shape/penboxframetable.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
+class QFrame;
 class QLayout;
+class QToolButton;
 
 // One of the pen box's two picture galleries, textures or stamps: how the
 // panel shows it and how the view keeps its pictures. Both sides take the
@@ -25,6 +29,18 @@ public:
     // The picture paths of the gallery buttons in `layout`, in layout
     // order, the add button left out.
     static QStringList entriesIn(const QLayout *layout, const QString &imageDir);
+
+    struct Button
+    {
+        QToolButton *button = nullptr;
+        QToolButton *deleteButton = nullptr; // null when it has none
+    };
+    // The gallery button of `entry` in `frame` with the style `style`,
+    // appended to `layout`: the add entry's button is not checkable, and
+    // another entry of type "down" gets a delete button. A frame that is
+    // no gallery gets a plain button.
+    static Button buildButton(QFrame *frame, QLayout *layout, const QVariantMap &entry,
+                              const PenBoxFrameTable::PanelLook &panel, const QString &style);
 
     // The gallery of kind "texture" or "stamp", or of the frame that shows
     // it; null for anything else.

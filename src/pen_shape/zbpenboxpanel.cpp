@@ -2,7 +2,6 @@
 
 #include "common/flowlayout.h"
 #include "common/framesetting.h"
-#include "common/toolbuttonicons.h"
 #include "panelforgelog.h"
 #include "pen_shape/brushrecord.h"
 #include "pen_shape/paintwidget.h"
@@ -12,11 +11,7 @@
 #include "pen_shape/penboxstyles.h"
 
 #include <QComboBox>
-#include <QFontComboBox>
-#include <QFontDatabase>
-#include <QFontMetrics>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -27,15 +22,6 @@
 #include <QVBoxLayout>
 
 using namespace PenBoxControls;
-
-namespace {
-
-QIcon iconFrom(const QString &path, const QSize &size)
-{
-    return QIcon(setToolButtonIcons(path, size));
-}
-
-} // namespace
 
 // A gallery being changed: what it is, its frame and layout, and the
 // layout's rectangle, in which the buttons are laid out again afterwards.
@@ -56,14 +42,17 @@ ZBPenBoxPanel::ZBPenBoxPanel(QWidget *parent)
 
 ZBPenBoxPanel::~ZBPenBoxPanel() = default;
 
-QString ZBPenBoxPanel::imagePath(const QString &folder, const QString &name) const
+PenBoxFrameTable::PanelLook ZBPenBoxPanel::panelLook() const
 {
-    return QStringLiteral("%1%2/%3.png").arg(m_setDirPath, folder, name);
-}
-
-PenBoxFrameTable::Metrics ZBPenBoxPanel::metrics() const
-{
-    return PenBoxFrameTable::metrics(m_setFontSize, m_setIconSize, m_listTexture.size(), m_listStamp.size());
+    PenBoxFrameTable::PanelLook look;
+    look.sizes = PenBoxFrameTable::metrics(m_setFontSize, m_setIconSize, m_listTexture.size(), m_listStamp.size());
+    look.imageDir = m_setDirPath;
+    look.accent = m_setCircleColor;
+    look.background = m_setBackgroundColor;
+    look.language = m_setFrameLanguage;
+    look.languages = m_listLanguage;
+    look.circleSize = m_nCircleSize;
+    return look;
 }
 
 void ZBPenBoxPanel::initSetUpPanel(QVariantMap spec)
@@ -83,7 +72,7 @@ void ZBPenBoxPanel::initSetUpPanel(QVariantMap spec)
 
     qCDebug(lcPanelForge) << "***********ZBPenBoxPanel::initSetUpPanel**************";
 
-    const PenBoxFrameTable::Metrics sizes = metrics();
+    const PenBoxFrameTable::Metrics sizes = panelLook().sizes;
     m_btnSize = sizes.buttonSize();
     m_nCircleSize = PenBoxFrameTable::circleSize(sizes.iw);
     const int titleHeight = PenBoxFrameTable::titleHeight(m_setFontSize, shadow);
@@ -234,127 +223,16 @@ void ZBPenBoxPanel::createTitleFrame(QFrame *frame, QVariantMap spec)
 
 void ZBPenBoxPanel::createButtonFrame(QFrame *frame, QVariantMap spec)
 {
-    const QString style = spec.value(PenBoxFrameTable::ButtonStyleKey).toString();
-    const QStringList items = spec.value(PenBoxFrameTable::ListKey).toStringList();
-    const int perLine = qMax(1, spec.value(PenBoxFrameTable::CountPerLineKey).toInt());
-    const QString id = frame->property("ID").toString();
-    const PenBoxFrameTable::ButtonLook look = PenBoxFrameTable::buttonLook(id, metrics());
-
-    QGridLayout *layout = gridOn(frame, 2, 0);
-
-    for (int i = 0; i < items.size(); ++i) {
-        const QString &item = items.at(i);
-        auto *button = new QToolButton(frame);
-        button->setProperty("FrameName", id);
-        button->setAutoRaise(true);
-        button->setCheckable(true);
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-
-        button->setProperty("ID", item);
-        if (!look.folder.isEmpty()) {
-            button->setIcon(iconFrom(imagePath(look.folder, item), look.loadSize));
-            button->setIconSize(look.shownSize);
-        }
-        if (look.fixedSize.isValid())
-            button->setFixedSize(look.fixedSize);
-        button->setCheckable(look.checkable);
-
-        button->setStyleSheet(id == ColorFrame ? PenBoxStyles::swatch(item, m_setCircleColor) : style);
-        layout->addWidget(button, i / perLine, i % perLine, Qt::AlignCenter);
-        applyButtonText(button, id, item);
+    const QList<QToolButton *> buttons = PenBoxFrameTable::buildButtons(frame, spec, panelLook());
+    for (QToolButton *button : buttons)
         connect(button, &QToolButton::clicked, this, &ZBPenBoxPanel::slotClickedButton);
-    }
-}
-
-void ZBPenBoxPanel::applyButtonText(QToolButton *button, const QString &frameId, const QString &item) const
-{
-    if (!PenBoxFrameTable::namesButtons(frameId, m_setFrameLanguage))
-        return;
-    const QString text = PanelForge::identifierText(item);
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setToolTip(text);
-    // Measured in the font that the button's style sheet gives it.
-    button->ensurePolished();
-    button->setText(button->fontMetrics().elidedText(text, Qt::ElideRight, button->width() - 5));
 }
 
 void ZBPenBoxPanel::createComboBoxFrame(QFrame *frame, QVariantMap spec)
 {
-    const QStringList items = spec.value(PenBoxFrameTable::ListKey).toStringList();
-    const QString style = spec.value(PenBoxFrameTable::ComboStyleKey).toString();
-    const QString id = frame->property("ID").toString();
-    const PenBoxFrameTable::Metrics sizes = metrics();
-    const int f = m_setFontSize;
-    const QSize blankSize(1, 2 * f);
-    QPixmap blankPixmap(blankSize);
-    blankPixmap.fill(Qt::transparent);
-    const QIcon blank(blankPixmap);
-
-    auto fill = [&blank, &blankSize](QComboBox *combo, const QStringList &texts) {
-        combo->setIconSize(blankSize);
-        for (const QString &text : texts)
-            combo->addItem(blank, text);
-    };
-    auto plainCombo = [&](const QString &comboId, const QStringList &texts) {
-        auto *combo = new QComboBox(frame);
-        combo->setProperty("FrameName", id);
-        combo->setProperty("ID", comboId);
-        combo->setStyleSheet(style);
-        combo->setFixedSize(PenBoxFrameTable::comboSize(comboId, sizes));
-        fill(combo, texts);
-        return combo;
-    };
-
-    QList<QComboBox *> combos;
-    if (id == LaserFrame) {
-        auto *label = new QLabel(frame);
-        label->setFixedHeight(2 * f);
-        label->setText(QObject::tr("ID_PENBOX_SSSJ"));
-        label->setStyleSheet(PenBoxStyles::label(f));
-        QComboBox *combo = plainCombo(BlinkTime, items);
+    const QList<QComboBox *> combos = PenBoxFrameTable::buildComboBoxes(frame, spec, panelLook());
+    for (QComboBox *combo : combos) {
         createDropButton(combo);
-        combos << combo;
-
-        auto *layout = new QHBoxLayout(frame);
-        layout->addStretch();
-        layout->addWidget(label);
-        layout->addWidget(combo);
-    } else if (id == HandComboFrame) {
-        QGridLayout *layout = gridOn(frame, 5, 2);
-        for (int i = 0; i < items.size(); ++i) {
-            const QString &item = items.at(i);
-            QComboBox *combo = nullptr;
-            if (item == QLatin1String("Font")) {
-                auto *fonts = new QFontComboBox(frame);
-                fonts->setEditable(false);
-                fonts->setProperty("FrameName", id);
-                fonts->setProperty("ID", item);
-                fonts->setStyleSheet(PenBoxStyles::fontComboBox(f, m_setCircleColor));
-                fonts->setFixedSize(PenBoxFrameTable::comboSize(item, sizes));
-                // It starts on the application's font; like the others it
-                // starts on its first item.
-                fonts->setCurrentIndex(0);
-                combo = fonts;
-            } else if (item == QLatin1String("HWPixelSize")) {
-                QStringList fontSizes;
-                const QList<int> standard = QFontDatabase::standardSizes();
-                for (int size : standard)
-                    fontSizes << QString::number(size);
-                combo = plainCombo(item, fontSizes);
-            } else if (item == QLatin1String("Lang")) {
-                combo = plainCombo(item, m_listLanguage);
-            } else if (item == QLatin1String("HWTime")) {
-                combo = plainCombo(item, spec.value(PenBoxFrameTable::TimeListKey).toStringList());
-            } else {
-                continue;
-            }
-            createDropButton(combo);
-            layout->addWidget(combo, i / 2, i % 2);
-            combos << combo;
-        }
-    }
-
-    for (QComboBox *combo : qAsConst(combos)) {
         // The text of the newly chosen item, as the pen's value.
         connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 [this, combo](int index) { slotComboxSelect(combo->itemText(index)); });
@@ -364,7 +242,7 @@ void ZBPenBoxPanel::createComboBoxFrame(QFrame *frame, QVariantMap spec)
 void ZBPenBoxPanel::createDropButton(QComboBox *combo)
 {
     auto *drop = new QPushButton(combo);
-    drop->setIcon(QIcon(QPixmap(imagePath(ImageFolder, QStringLiteral("ID_CUSTOM_UP")))));
+    drop->setIcon(QIcon(QPixmap(panelLook().imagePath(ImageFolder, QStringLiteral("ID_CUSTOM_UP")))));
     drop->setIconSize(QSize(15, 15));
     drop->setFixedSize(15, 15);
     drop->setStyleSheet(PenBoxStyles::dropButton());
@@ -378,51 +256,9 @@ void ZBPenBoxPanel::createDropButton(QComboBox *combo)
 
 void ZBPenBoxPanel::createSliderFrame(QFrame *frame, QVariantMap spec)
 {
-    const int maximum = spec.value(PenBoxFrameTable::MaximumKey).toInt();
-    const int minimum = spec.value(PenBoxFrameTable::MinimumKey).toInt();
-    const int value = spec.value(PenBoxFrameTable::ValueKey).toInt();
-    const QString id = frame->property("ID").toString();
-    const QString defaultTexture = imagePath(ImageFolder, QStringLiteral("ID_ZB_EDIT_STROKE_TEXTURE01"));
-    const bool opacity = id == FluorescentFrame;
-
-    auto *label = new QLabel(frame);
-    label->setProperty("ID", QStringLiteral("m_lableNumber"));
-    label->setFixedSize(50, 2 * m_setFontSize);
-    label->setAlignment(Qt::AlignCenter);
-    label->setText(QString::number(value));
-    label->setStyleSheet(PenBoxStyles::label(m_setFontSize - 2));
-
-    auto *slider = new QSlider(Qt::Horizontal, this);
-    slider->setProperty("FrameName", id);
-    slider->setFixedSize(frame->width() - m_setIconSize.width() - label->width(), label->height() + 2);
-    slider->setRange(minimum, maximum);
-    slider->setValue(value);
-    slider->setStyleSheet(PenBoxStyles::slider(m_setCircleColor));
-    connect(slider, &QSlider::valueChanged, this, &ZBPenBoxPanel::slotSliderChangeValue);
-
-    QVariantMap previewSpec = spec;
-    previewSpec.insert(QStringLiteral("m_setBackColor"), m_setBackgroundColor);
-    previewSpec.insert(QStringLiteral("m_setFixSize"), m_setIconSize);
-    previewSpec.insert(QStringLiteral("m_setIconSize"), QSize(m_nCircleSize, m_nCircleSize));
-    previewSpec.insert(QStringLiteral("m_setDirPath"), defaultTexture);
-    previewSpec.insert(QStringLiteral("m_nValue"), value);
-    previewSpec.insert(QStringLiteral("ID"), id);
-    auto *preview = new paintWidget(frame);
-    preview->move(5, 5);
-
-    if (opacity) {
-        label->setText(QString::number(BrushRecord::opacityAt(value), 'g', 6));
-        previewSpec.insert(QStringLiteral("m_setColor"), QStringLiteral("#333333"));
-    }
-    preview->init(previewSpec);
-    connect(slider, &QSlider::valueChanged, preview, &paintWidget::onValueChanged);
-
-    // The preview sits in the left margin, outside the layout.
-    auto *layout = new QHBoxLayout(frame);
-    layout->setSpacing(0);
-    layout->setContentsMargins(m_setIconSize.width() + 5, 5, 5, 5);
-    layout->addWidget(slider, 0, Qt::AlignRight);
-    layout->addWidget(label, 0, Qt::AlignLeft);
+    const PenBoxFrameTable::SliderRow row = PenBoxFrameTable::buildSlider(this, frame, spec, panelLook());
+    connect(row.slider, &QSlider::valueChanged, this, &ZBPenBoxPanel::slotSliderChangeValue);
+    connect(row.slider, &QSlider::valueChanged, row.preview, &paintWidget::onValueChanged);
 }
 
 void ZBPenBoxPanel::createTextureFrame(QFrame *frame, FlowLayout *layout, QVariantMap spec)
@@ -445,46 +281,10 @@ void ZBPenBoxPanel::createTextureFrame(QFrame *frame, FlowLayout *layout, QVaria
 
 void ZBPenBoxPanel::createTextureButton(QFrame *frame, QLayout *layout, QVariantMap entry)
 {
-    const QString id = frame->property("ID").toString();
-    const QString value = entry.value(QStringLiteral("value")).toString();
-    const QString type = entry.value(QStringLiteral("type")).toString();
-    const int iw = m_setIconSize.width();
-
-    auto *button = new QToolButton(frame);
-    button->setProperty("FrameName", id);
-    button->setAutoRaise(true);
-    button->setCheckable(true);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    if (id == TextureFrame || id == StampFrame) {
-        const PenBoxFrameTable::ButtonLook look = PenBoxFrameTable::buttonLook(id, metrics());
-        button->setProperty("ID", value);
-        button->setProperty("DeleteBtn", type);
-        button->setIcon(iconFrom(value, look.loadSize));
-        button->setIconSize(look.shownSize);
-        button->setFixedSize(look.fixedSize);
-    }
-
-    if (value == PenBoxGallery::addPath(m_setDirPath)) {
-        button->setCheckable(false);
-    } else if (type == QLatin1String("down")) {
-        const QSize deleteSize = m_setIconSize / 3.0;
-        auto *deleteButton = new QToolButton(button);
-        deleteButton->setProperty("ID", QStringLiteral("delete"));
-        deleteButton->setProperty("FrameName", id);
-        deleteButton->setProperty("parentName", value);
-        deleteButton->setAutoRaise(true);
-        deleteButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-        deleteButton->setStyleSheet(PenBoxStyles::deleteButton());
-        deleteButton->setIcon(iconFrom(imagePath(ImageFolder, QStringLiteral("delete")), deleteSize));
-        deleteButton->setIconSize(deleteSize);
-        deleteButton->setFixedSize(deleteSize);
-        deleteButton->move(button->width() - iw / 3 - 5, 5);
-        connect(deleteButton, &QToolButton::clicked, this, &ZBPenBoxPanel::slotClickedButton);
-    }
-
-    button->setStyleSheet(m_strTextureStyle);
-    layout->addWidget(button);
-    connect(button, &QToolButton::clicked, this, &ZBPenBoxPanel::slotClickedButton);
+    const PenBoxGallery::Button made = PenBoxGallery::buildButton(frame, layout, entry, panelLook(), m_strTextureStyle);
+    if (made.deleteButton)
+        connect(made.deleteButton, &QToolButton::clicked, this, &ZBPenBoxPanel::slotClickedButton);
+    connect(made.button, &QToolButton::clicked, this, &ZBPenBoxPanel::slotClickedButton);
 }
 
 QFrame *ZBPenBoxPanel::findFrameById(QString id)

@@ -113,9 +113,8 @@ private:
     // The field that keeps the control frame `id`; null for another id.
     QFrame **frameField(const QString &id);
     QString buttonStyle(PenBoxFrameTable::Style style) const;
-    void applyButtonText(QToolButton *button, const QString &frameId, const QString &item) const;
-    QString imagePath(const QString &folder, const QString &name) const;
-    PenBoxFrameTable::Metrics metrics() const;
+    // The panel's sizes, colours and folders, for the frame builders.
+    PenBoxFrameTable::PanelLook panelLook() const;
 
     QFrame *m_TitleFrame = nullptr;
     QFrame *m_FluorescentFrame = nullptr;

@@ -102,6 +102,8 @@ private:
     void setPreviewParameter(QFrame *frame, const QString &key, const QVariant &value);
     QList<QFrame *> penFrames() const;
 
+    // The frame builders. The frame table and the gallery make the
+    // controls; these connect them to the slots.
     void createTitleFrame(QFrame *frame, QVariantMap spec);
     void createButtonFrame(QFrame *frame, QVariantMap spec);
     void createComboBoxFrame(QFrame *frame, QVariantMap spec);

@@ -1,6 +1,7 @@
 #include "settingdockwidget.h"
 
 #include "common/activeslide.h"
+#include "common/framekeys.h"
 #include "common/initguard.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
@@ -102,8 +103,7 @@ void SettingDockWidget::setZBCanvas(ZBCanvas *canvas)
 
 QString SettingDockWidget::frameMode() const
 {
-    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
-    return frame ? frame->getParameters(QStringLiteral("frameMode")).toString() : QString();
+    return PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Mode);
 }
 
 void SettingDockWidget::init(const QVariantMap &map)

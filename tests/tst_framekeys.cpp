@@ -5,6 +5,7 @@
 #include "exampleframe.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
+#include "mapframe.h"
 
 #include <QtTest>
 
@@ -13,18 +14,6 @@
 using namespace PanelForge;
 
 namespace {
-
-// A frame that answers exactly the settings it was given.
-class MapFrame : public IZBFrame
-{
-public:
-    QObject *getObject() override { return nullptr; }
-    void setParameters(QString key, QVariant value) override { m_settings.insert(key, value); }
-    QVariant getParameters(QString key) override { return m_settings.value(key); }
-
-private:
-    QVariantMap m_settings;
-};
 
 // An application that has no frame, or the one it is given.
 class FrameApplication : public IZBApplication
@@ -80,14 +69,8 @@ private Q_SLOTS:
     void frameAnswersEveryKey_data() { keys_data(); }
     void frameAnswersEveryKey();
     void missingValueReadsAsFallback();
-    void textReads_data();
-    void textReads();
-    void numberReads_data();
-    void numberReads();
-    void flagReads_data();
-    void flagReads();
-    void sizeReads_data();
-    void sizeReads();
+    void typedReads_data();
+    void typedReads();
 };
 
 void TestFrameKeys::keys_data()
@@ -175,75 +158,54 @@ void TestFrameKeys::missingValueReadsAsFallback()
     QCOMPARE(frameValue(&empty, FrameKeys::ButtonFont), 0);
 }
 
-void TestFrameKeys::textReads_data()
+void TestFrameKeys::typedReads_data()
 {
+    // Each read as its key's type, from what a frame may hold: the text a
+    // settings file gave, the type a dialog wrote, or another type.
+    QTest::addColumn<QString>("type");
     QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("text") << QVariant(QStringLiteral("#e3e3e3")) << QStringLiteral("#e3e3e3");
-    QTest::newRow("empty text") << QVariant(QString()) << QString();
-    QTest::newRow("number") << QVariant(28) << QStringLiteral("28");
-    QTest::newRow("flag") << QVariant(true) << QStringLiteral("true");
-    QTest::newRow("size") << QVariant(QSize(48, 48)) << QString();
+    QTest::addColumn<QVariant>("expected");
+    const QString text = QStringLiteral("text");
+    const QString number = QStringLiteral("number");
+    const QString flag = QStringLiteral("flag");
+    const QString size = QStringLiteral("size");
+    QTest::newRow("text: text") << text << QVariant(QStringLiteral("#e3e3e3")) << QVariant(QStringLiteral("#e3e3e3"));
+    QTest::newRow("text: empty text") << text << QVariant(QString()) << QVariant(QString());
+    QTest::newRow("text: number") << text << QVariant(28) << QVariant(QStringLiteral("28"));
+    QTest::newRow("text: flag") << text << QVariant(true) << QVariant(QStringLiteral("true"));
+    QTest::newRow("text: size") << text << QVariant(QSize(48, 48)) << QVariant(QString());
+    QTest::newRow("number: number") << number << QVariant(14) << QVariant(14);
+    QTest::newRow("number: number text") << number << QVariant(QStringLiteral("16")) << QVariant(16);
+    QTest::newRow("number: text that is no number") << number << QVariant(QStringLiteral("large")) << QVariant(0);
+    QTest::newRow("number: empty text") << number << QVariant(QString()) << QVariant(0);
+    QTest::newRow("number: size") << number << QVariant(QSize(48, 48)) << QVariant(0);
+    QTest::newRow("flag: true") << flag << QVariant(true) << QVariant(true);
+    QTest::newRow("flag: false") << flag << QVariant(false) << QVariant(false);
+    QTest::newRow("flag: text 1") << flag << QVariant(QStringLiteral("1")) << QVariant(true);
+    QTest::newRow("flag: text 0") << flag << QVariant(QStringLiteral("0")) << QVariant(false);
+    QTest::newRow("flag: text false") << flag << QVariant(QStringLiteral("false")) << QVariant(false);
+    QTest::newRow("flag: empty text") << flag << QVariant(QString()) << QVariant(false);
+    QTest::newRow("size: size") << size << QVariant(QSize(32, 32)) << QVariant(QSize(32, 32));
+    QTest::newRow("size: text") << size << QVariant(QStringLiteral("48x48")) << QVariant(QSize());
+    QTest::newRow("size: number") << size << QVariant(48) << QVariant(QSize());
 }
 
-void TestFrameKeys::textReads()
+void TestFrameKeys::typedReads()
 {
+    QFETCH(QString, type);
     QFETCH(QVariant, stored);
-    QFETCH(QString, expected);
-    QCOMPARE(readStored(FrameKeys::FontSize, stored), expected);
-}
-
-void TestFrameKeys::numberReads_data()
-{
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("number") << QVariant(14) << 14;
-    QTest::newRow("number text") << QVariant(QStringLiteral("16")) << 16;
-    QTest::newRow("text that is no number") << QVariant(QStringLiteral("large")) << 0;
-    QTest::newRow("empty text") << QVariant(QString()) << 0;
-    QTest::newRow("size") << QVariant(QSize(48, 48)) << 0;
-}
-
-void TestFrameKeys::numberReads()
-{
-    QFETCH(QVariant, stored);
-    QFETCH(int, expected);
-    QCOMPARE(readStored(FrameKeys::ButtonFont, stored), expected);
-}
-
-void TestFrameKeys::flagReads_data()
-{
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<bool>("expected");
-    QTest::newRow("true") << QVariant(true) << true;
-    QTest::newRow("false") << QVariant(false) << false;
-    QTest::newRow("text 1") << QVariant(QStringLiteral("1")) << true;
-    QTest::newRow("text 0") << QVariant(QStringLiteral("0")) << false;
-    QTest::newRow("text false") << QVariant(QStringLiteral("false")) << false;
-    QTest::newRow("empty text") << QVariant(QString()) << false;
-}
-
-void TestFrameKeys::flagReads()
-{
-    QFETCH(QVariant, stored);
-    QFETCH(bool, expected);
-    QCOMPARE(readStored(FrameKeys::OpenGesture, stored), expected);
-}
-
-void TestFrameKeys::sizeReads_data()
-{
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QSize>("expected");
-    QTest::newRow("size") << QVariant(QSize(32, 32)) << QSize(32, 32);
-    QTest::newRow("text") << QVariant(QStringLiteral("48x48")) << QSize();
-    QTest::newRow("number") << QVariant(48) << QSize();
-}
-
-void TestFrameKeys::sizeReads()
-{
-    QFETCH(QVariant, stored);
-    QFETCH(QSize, expected);
-    QCOMPARE(readStored(FrameKeys::ButtonPlus, stored), expected);
+    QFETCH(QVariant, expected);
+    QVariant read;
+    if (type == QLatin1String("text"))
+        read = readStored(FrameKeys::FontSize, stored);
+    else if (type == QLatin1String("number"))
+        read = readStored(FrameKeys::ButtonFont, stored);
+    else if (type == QLatin1String("flag"))
+        read = readStored(FrameKeys::OpenGesture, stored);
+    else
+        read = readStored(FrameKeys::ButtonPlus, stored);
+    QCOMPARE(read.userType(), expected.userType());
+    QCOMPARE(read, expected);
 }
 
 QTEST_MAIN(TestFrameKeys)

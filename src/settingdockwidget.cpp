@@ -4,7 +4,6 @@
 #include "common/framekeys.h"
 #include "common/initguard.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "host/izbslide.h"
 #include "pageeffect/pagepicture.h"
 #include "pageeffect/slidetransitionplayback.h"

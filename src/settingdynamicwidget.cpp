@@ -5,7 +5,6 @@
 #include "common/framekeys.h"
 #include "common/gridcolumns.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 
 #include <QGridLayout>

@@ -6,7 +6,6 @@
 #include "common/popupchrome.h"
 #include "common/toolbuttonbase.h"
 #include "common/windowdrag.h"
-#include "host/izbframe.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

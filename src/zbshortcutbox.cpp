@@ -7,7 +7,6 @@
 #include "common/initguard.h"
 #include "common/stylesheetpaint.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 
 #include <QDesktopServices>

@@ -3,7 +3,6 @@
 #include "common/framekeys.h"
 #include "common/popupanchor.h"
 #include "common/toolbuttonicons.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 
 #include <QApplication>

@@ -5,7 +5,6 @@
 #include "common/stylesheetpaint.h"
 #include "common/zbpaneltitle.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "host/izbmodulemanager.h"
 #include "localresourcewidget/zblocalinmageresourcewidget.h"
 #include "panelforgelog.h"

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstddef>
 #include <type_traits>
 
 class IZBApplication;
@@ -28,8 +29,9 @@ struct FrameKey
     // A text's fallback is kept as Latin-1, so that the table is constant.
     using Fallback = std::conditional_t<std::is_same<T, QString>::value, QLatin1String, T>;
 
-    constexpr FrameKey(const char *key, Fallback missing)
-        : text(key)
+    template<std::size_t N>
+    constexpr FrameKey(const char (&key)[N], Fallback missing)
+        : text(key, int(N) - 1)
         , fallback(missing)
     {
     }

@@ -59,7 +59,6 @@ private:
     QAction *addItem(QMenu *menu, const QString &id);
     void fillSubMenu(QAction *parentItem, const QStringList &ids);
     QString subjectItemText(const QString &subject) const;
-    QVariant frameParameter(const QString &key) const;
 
     QStringList IDList;
     QStringList SubjectIDList;

@@ -76,7 +76,6 @@ public Q_SLOTS:
     void SltcolorPalettleToolBtn(bool flag);
 
 private:
-    QVariant frameParameter(const QString &key) const;
     QString backgroundFilePath(QString id) const;
     IZBPresentation *presentation() const;
     IZBSlide *currentSlide() const;

@@ -38,8 +38,6 @@ Q_SIGNALS:
     bool signalClickButton(QString strID, QVariantMap param);
 
 private:
-    QVariant frameParameter(const QString &key) const;
-
     QStringList m_listEffectIDs;
     QStringList m_listEffectNames;
     IZBApplication *m_pIApp = nullptr;

@@ -40,8 +40,6 @@ public Q_SLOTS:
     void btnPanelClicked(bool bChecked = false);
 
 private:
-    QVariant frameSetting(const QString &key) const;
-
     IZBApplication *m_pIApp = nullptr;
     QString m_strAppName;
     QLabel *m_pTitleLabel = nullptr;

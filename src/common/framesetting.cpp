@@ -9,7 +9,11 @@ namespace PanelForge {
 
 QVariant frameSetting(IZBApplication *app, const QString &key)
 {
-    IZBFrame *frame = app ? app->getFrame() : nullptr;
+    return frameSetting(app ? app->getFrame() : nullptr, key);
+}
+
+QVariant frameSetting(IZBFrame *frame, const QString &key)
+{
     return frame ? frame->getParameters(key) : QVariant();
 }
 

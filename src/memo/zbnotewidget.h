@@ -51,7 +51,6 @@ private:
     void initBrush();
     void createLeftButton();
     void setCurJson(QString &id);
-    QVariant frameParameter(const QString &key) const;
     // Moves the note by the pointer's way from the last position when that
     // position lies in the tool column; true when it moved.
     bool dragBy(const QPoint &globalPos);

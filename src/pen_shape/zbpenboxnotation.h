@@ -98,7 +98,6 @@ private:
     QJsonObject currentEntry() const;
     // "transparent" is painted white.
     void showPreviewColor();
-    QVariant frameParameter(const QString &key) const;
 
     QJsonObject m_jsonRecord;
     ZBToolbarButtonPanel *m_pShapePanel = nullptr;

@@ -76,7 +76,6 @@ protected:
 private:
     struct Gallery;
 
-    QVariant frameParameter(const QString &key) const;
     bool galleryFor(const QString &kind, Gallery *gallery);
     QString chooseFile();
     bool isAddEntry(const QVariant &entry) const;

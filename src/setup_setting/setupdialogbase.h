@@ -113,7 +113,7 @@ protected:
     QToolButton *m_pCloseButton = nullptr;
 
     // The frame key the next colour pick writes.
-    QString m_strColorKey;
+    const PanelForge::FrameKey<QString> *m_pColorKey = nullptr;
     QString m_strBackgroundImage;
     QString m_strImageDir;
     QString m_strIconPath;

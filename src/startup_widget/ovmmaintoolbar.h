@@ -95,7 +95,6 @@ private:
     bool PositionEstimate(int align);
     void reportTurn(bool hide);
 
-    QVariant frameParameter(const QString &key) const;
     void reportPosition(const QPoint &points);
     // The bar's corner in global coordinates, and a move to one, whether
     // the host shows the bar as a window or inside another widget.

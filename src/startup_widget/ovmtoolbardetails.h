@@ -94,7 +94,6 @@ private:
     void acceptDrop(QDropEvent *event);
     // The look of the slide-index button while its number is pressed.
     void setIndexButtonSheet(const QString &sheet);
-    QVariant frameParameter(const QString &key) const;
     // Every ZBMoveButton below the panel, number buttons included, whose
     // command identifier is one of `ids`.
     QList<ZBMoveButton *> buttonsWithId(const QStringList &ids) const;

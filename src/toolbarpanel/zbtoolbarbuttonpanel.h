@@ -54,7 +54,6 @@ protected:
     bool getInitParameters(QVariantMap spec);
 
 private:
-    QVariant frameParameter(const QString &key) const;
     QList<QToolButton *> buttons() const;
 
     QStringList m_Ids;

@@ -8,6 +8,7 @@
 #include "host/izbprimitiveitem.h"
 #include "menuwidgets/colordynamicwidget.h"
 #include "menuwidgets/linewidthdynamicwidget.h"
+#include "menuwidgets/linkvalue.h"
 #include "menuwidgets/menuentryplan.h"
 #include "menuwidgets/qtmyiconstyle.h"
 #include "menuwidgets/settinglink.h"
@@ -40,11 +41,8 @@ MenuDynamic::MenuDynamic(QWidget *parent)
     , m_pParentWidget(parent)
     , m_pActionGroup(new QActionGroup(this))
     , m_pSubActionGroup(new QActionGroup(this))
-    , m_listLinkType{QStringLiteral("ID_ZB_ITEM_LINK_FILE"),       QStringLiteral("ID_ZB_ITEM_LINK_WEB"),
-                     QStringLiteral("ID_ZB_ITEM_LINK_TEXT"),       QStringLiteral("ID_ZB_ITEM_LINK_PAGINATION"),
-                     QStringLiteral("ID_ZB_ITEM_LINK_AUDIO"),      QStringLiteral("ID_ZB_ITEM_LINK_TOOLS")}
-    , m_listLinkAction{QStringLiteral("ACTION_OPENFILE"),  QStringLiteral("ACTION_OPENWEB"),   QStringLiteral("ACTION_TOOLTIP"),
-                       QStringLiteral("ACTION_GOTOSLIDE"), QStringLiteral("ACTION_OPENAUDIO"), QStringLiteral("ACTION_OPENTOOL")}
+    , m_listLinkType(PanelForge::linkKinds())
+    , m_listLinkAction(PanelForge::linkActions())
     , m_navigation(std::make_unique<PanelForge::SubMenuNavigation>(this))
 {
     // Receivers walk the "items" of the commands by its registered name.
@@ -413,13 +411,10 @@ void MenuDynamic::showLinkDlg()
         m_pLinkDlg->init({{QStringLiteral("imageDir"), m_pFrame ? m_pFrame->getParameters(QStringLiteral("imageDir")) : QVariant()}});
         connect(m_pLinkDlg.data(), &SettingLink::signalLinkInfo, this, &MenuDynamic::slotLinkInfo);
     }
-    const QString type = m_strLinkAction;
-    const QVariant value = m_varLinkValue;
-    const int position = m_listLinkAction.indexOf(type);
-    const QString kind = position >= 0 ? m_listLinkType.at(position) : QString();
+    const QString kind = PanelForge::pairedLinkEntry(m_listLinkAction, m_listLinkType, m_strLinkAction);
     m_pLinkDlg->setPageRange(m_mapPageRange);
-    qCDebug(lcPanelForge) << "obj LinkValue: " << kind << value;
-    m_pLinkDlg->setLinkValue(kind, value);
+    qCDebug(lcPanelForge) << "obj LinkValue: " << kind << m_varLinkValue;
+    m_pLinkDlg->setLinkValue(kind, m_varLinkValue);
     m_pLinkDlg->show();
     m_pLinkDlg->activateWindow();
 }
@@ -427,11 +422,8 @@ void MenuDynamic::showLinkDlg()
 void MenuDynamic::slotLinkInfo(QString strType, QVariant varValue)
 {
     qCDebug(lcPanelForge) << "MenuDynamic::slotLinkInfo:" << strType << varValue;
-    const int position = m_listLinkType.indexOf(strType);
-    QString action;
-    if (position >= 0)
-        action = m_listLinkAction.at(position);
-    else
+    const QString action = PanelForge::pairedLinkEntry(m_listLinkType, m_listLinkAction, strType);
+    if (action.isEmpty())
         qCDebug(lcPanelForge) << "MenuDynamic::slotLinkInfo invalid link type:" << strType;
     // The dialog opens on the link sent here next time: the object itself
     // is not read again.

@@ -222,7 +222,7 @@ void SettingLink::buildPages(const PanelForge::LinkDialogLook &look)
     m_pComboDownBtn = pages.down;
     const PanelForge::LinkTabBuilder::ToolTab tools = builder.buildToolTab(this);
     m_pToolGroup = tools.group;
-    std::copy(tools.tools.cbegin(), tools.tools.cend(), std::begin(m_pToolBtns));
+    std::copy(tools.tools.cbegin(), tools.tools.cend(), m_pToolBtns);
     for (int i = 0; i < PanelForge::kLinkTabCount; ++i) {
         m_pPages[i] = builder.page(i);
         m_pPageLabels[i] = builder.label(i);

@@ -43,7 +43,6 @@ MenuDynamic::MenuDynamic(QWidget *parent)
     , m_pSubActionGroup(new QActionGroup(this))
     , m_listLinkType(PanelForge::linkKinds())
     , m_listLinkAction(PanelForge::linkActions())
-    , m_navigation(std::make_unique<PanelForge::SubMenuNavigation>(this))
 {
     // Receivers walk the "items" of the commands by its registered name.
     PanelForge::registerHostMetaTypes();
@@ -325,7 +324,7 @@ QPoint MenuDynamic::getShowTopLeft(QRectF rect, QVariantMap param)
 
 void MenuDynamic::hideSubMenus()
 {
-    m_navigation->hideSubMenus();
+    PanelForge::SubMenuNavigation(this).hideSubMenus();
 }
 
 QVariantMap MenuDynamic::selectionParams() const
@@ -437,7 +436,7 @@ void MenuDynamic::slotLinkInfo(QString strType, QVariant varValue)
 
 bool MenuDynamic::navigateSubMenus(QAction *action)
 {
-    switch (m_navigation->click(action)) {
+    switch (PanelForge::SubMenuNavigation(this).click(action)) {
     case PanelForge::SubMenuNavigation::Click::OpenSubMenu:
         m_pCurrentAction = action;
         slotShowParentMenu();
@@ -453,21 +452,21 @@ bool MenuDynamic::navigateSubMenus(QAction *action)
 void MenuDynamic::slotShowParentMenu()
 {
     if (m_pCurrentAction)
-        m_navigation->showSubMenuOf(m_pCurrentAction);
+        PanelForge::SubMenuNavigation(this).showSubMenuOf(m_pCurrentAction);
 }
 
 void MenuDynamic::slotEnterMenu(bool bEnter)
 {
-    m_navigation->enterSubMenu(bEnter, sender());
+    PanelForge::SubMenuNavigation(this).enterSubMenu(bEnter, sender());
 }
 
 bool MenuDynamic::eventFilter(QObject *obj, QEvent *event)
 {
-    return m_navigation->filterActivation(obj, event);
+    return PanelForge::SubMenuNavigation(this).filterActivation(obj, event);
 }
 
 void MenuDynamic::hideEvent(QHideEvent *event)
 {
-    m_navigation->hideSubMenusAwayFromPointer();
+    PanelForge::SubMenuNavigation(this).hideSubMenusAwayFromPointer();
     ZBRemainMenu::hideEvent(event);
 }

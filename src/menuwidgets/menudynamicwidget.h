@@ -11,8 +11,6 @@
 #include <QVariantMap>
 #include <QVector>
 
-#include <memory>
-
 class IZBFrame;
 class IZBPrimitiveItem;
 class QActionGroup;
@@ -21,7 +19,6 @@ class SettingLink;
 
 namespace PanelForge {
 struct PlannedEntry;
-class SubMenuNavigation;
 }
 
 // The context menu of the objects selected on the canvas. Its entries come
@@ -146,7 +143,6 @@ private:
     QStringList m_listLinkType;
     QStringList m_listLinkAction;
     QAction *m_pCurrentAction = nullptr;
-    std::unique_ptr<PanelForge::SubMenuNavigation> m_navigation;
 };
 
 #endif

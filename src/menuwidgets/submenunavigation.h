@@ -19,14 +19,12 @@ namespace PanelForge {
 // it; leaving the sub-menus for a point outside the menu closes them all and
 // the menu; the menu losing activation closes everything.
 //
-// The menu filters its own events and hands them here; it outlives this
-// helper, which it owns.
+// It keeps no state of its own: the menu makes one for each use, over
+// itself, and hands it the events it filters.
 class SubMenuNavigation
 {
 public:
     explicit SubMenuNavigation(QMenu *menu);
-    SubMenuNavigation(const SubMenuNavigation &) = delete;
-    SubMenuNavigation &operator=(const SubMenuNavigation &) = delete;
 
     // What a click on an entry leaves to the menu.
     enum class Click {

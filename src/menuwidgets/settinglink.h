@@ -24,6 +24,10 @@ class QTextEdit;
 class QToolButton;
 class toolbarPushButton;
 
+namespace PanelForge {
+struct LinkDialogLook;
+}
+
 // The hyperlink dialog of a canvas object: a frameless window with one tab
 // per kind of link (file, web address, text, page, teaching tool). It shows
 // the object's current link; OK reports the shown tab's link through
@@ -86,14 +90,12 @@ protected:
 
 private:
     void readSettings();
-    void buildStyles();
-    QWidget *buildTabs();
-    void buildPages();
-    QFrame *buildBottom();
-    QFrame *addPage(int index);
-    QToolButton *borderedButton(QWidget *parent, const QString &text, int width, int height);
+    QWidget *buildTabs(const QString &tabStyle);
+    void buildPages(const PanelForge::LinkDialogLook &look);
+    QFrame *buildBottom(const QString &buttonStyle);
     void showPage(int index);
     QString pageEntryText(int number) const;
+    void uncheckTools();
 
     QVariant m_linkValue;
     QString m_strLinkType;
@@ -109,9 +111,6 @@ private:
 
     int m_nFontHeight = 0;
     QString m_strFrameImageDir;
-    QString m_strTabStyle;
-    QString m_strButtonStyle;
-    QString m_strToolStyle;
     QString m_strComboStyle;
     QString m_strListStyle;
 

@@ -1,6 +1,7 @@
 #include "menuwidgets/menudynamicwidget.h"
 
 #include "common/checkedpicture.h"
+#include "common/framekeys.h"
 #include "common/initguard.h"
 #include "common/propertycommand.h"
 #include "host/hostmetatypes.h"
@@ -60,7 +61,7 @@ void MenuDynamic::setIZBFrame(IZBFrame *frame)
 {
     m_pFrame = frame;
     if (m_pFrame)
-        qCDebug(lcPanelForge) << "m_pIApp AppName:" << m_pFrame->getParameters(QStringLiteral("AppName")).toString();
+        qCDebug(lcPanelForge) << "m_pIApp AppName:" << PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::AppName);
 }
 
 void MenuDynamic::init(const QVariantMap &map)
@@ -73,10 +74,10 @@ void MenuDynamic::init(const QVariantMap &map)
     if (m_setIconSize.isValid())
         return;
     m_mapInit = map;
-    const QString imageDir = m_pFrame->getParameters(QStringLiteral("imageDir")).toString();
+    const QString imageDir = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::ImageDir);
     m_mapInit.insert(QStringLiteral("imageDir"), imageDir);
     m_strIconDir = QStringLiteral("%1%2/").arg(imageDir, QStringLiteral("64_64"));
-    m_setIconSize = m_pFrame->getParameters(QStringLiteral("frameButtonSize")).toSize();
+    m_setIconSize = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::ButtonSize);
     if (m_setIconSize.width() < 1 || m_setIconSize.height() < 1) {
         m_setIconSize = QSize(34, 34);
         qCDebug(lcPanelForge) << "m_setIconSize.isEmpty():" << m_setIconSize;
@@ -104,7 +105,7 @@ void MenuDynamic::setPageRange(QVariantMap range)
 void MenuDynamic::setupUI()
 {
     m_pActionGroup->setExclusive(true);
-    const QString mode = m_pFrame ? m_pFrame->getParameters(QStringLiteral("frameMode")).toString() : QString();
+    const QString mode = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::Mode);
     const PanelForge::MenuEntryPlan plan(m_vecObjItems, mode);
     createActionsFromProperties(this, m_pActionGroup, plan.entries(), 0);
 
@@ -306,7 +307,7 @@ void MenuDynamic::setMenuIconSize(QMenu *menu, int size)
     style->setIconSize(size);
     menu->setStyle(style);
     QFont font = QApplication::font();
-    const int fontHeight = m_pFrame ? m_pFrame->getParameters(QStringLiteral("frameFontHeight")).toInt() : 0;
+    const int fontHeight = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::FontHeight);
     if (fontHeight > 0)
         font.setPixelSize(fontHeight);
     menu->setFont(font);
@@ -407,7 +408,7 @@ void MenuDynamic::showLinkDlg()
         m_pLinkDlg = new SettingLink(m_pParentWidget.data());
         if (m_pFrame)
             m_pLinkDlg->setIZBFrame(m_pFrame);
-        m_pLinkDlg->init({{QStringLiteral("imageDir"), m_pFrame ? m_pFrame->getParameters(QStringLiteral("imageDir")) : QVariant()}});
+        m_pLinkDlg->init({{QStringLiteral("imageDir"), PanelForge::frameVariant(m_pFrame, PanelForge::FrameKeys::ImageDir)}});
         connect(m_pLinkDlg.data(), &SettingLink::signalLinkInfo, this, &MenuDynamic::slotLinkInfo);
     }
     const QString kind = PanelForge::pairedLinkEntry(m_listLinkAction, m_listLinkType, m_strLinkAction);

@@ -1,7 +1,7 @@
 #include "menuwidgets/settinglink.h"
 
 #include "common/checkedpicture.h"
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/toolbarpushbutton.h"
 #include "host/izbframe.h"
 #include "menuwidgets/linkdialoglook.h"
@@ -83,19 +83,19 @@ QPoint SettingLink::openingPosition(const QSize &desktop)
 
 void SettingLink::readSettings()
 {
-    auto read = [this](const QString &key) {
-        QVariant value;
-        if (m_pFrame)
-            value = m_pFrame->getParameters(key);
+    // The application's frame, when there is one, answers over the frame
+    // given directly.
+    auto read = [this](const auto &key) {
+        QVariant value = PanelForge::frameVariant(m_pFrame, key);
         if (m_pIApp)
-            value = PanelForge::frameSetting(m_pIApp, key);
-        return value;
+            value = PanelForge::frameVariant(m_pIApp, key);
+        return key.read(value);
     };
-    m_nFontHeight = read(QStringLiteral("frameFontHeight")).toInt();
+    m_nFontHeight = read(PanelForge::FrameKeys::FontHeight);
     if (m_nFontHeight < 1)
         m_nFontHeight = kDefaultFontHeight;
-    m_strAppName = read(QStringLiteral("AppName")).toString();
-    m_strFrameImageDir = read(QStringLiteral("imageDir")).toString();
+    m_strAppName = read(PanelForge::FrameKeys::AppName);
+    m_strFrameImageDir = read(PanelForge::FrameKeys::ImageDir);
 }
 
 void SettingLink::init(const QVariantMap &map)

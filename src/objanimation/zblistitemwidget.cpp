@@ -2,16 +2,22 @@
 
 #include "common/activeslide.h"
 #include "common/checkedpicture.h"
+#include "common/menurunner.h"
 #include "host/izbprimitiveitem.h"
 #include "host/izbslide.h"
 #include "objanimation/animationrecord.h"
+#include "objanimation/listrowsettings.h"
+#include "objanimation/rowmenubuilder.h"
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
 
+#include <QCursor>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QSlider>
 #include <QToolButton>
 
 namespace {
@@ -30,6 +36,10 @@ const QString kPlaying = QStringLiteral("ID_OBJANIMATION_PALYING");
 const QString kToolMore = QStringLiteral("ID_OBJANIMATION_TOOL_MORE");
 const QString kFromPrevious = QStringLiteral("ID_OBJANIMATION_ACTIVEMODE_FROM_PREVIOUS");
 const QString kFromPreviousEnd = QStringLiteral("ID_OBJANIMATION_ACTIVEMODE_FROM_PREVIOUS_END");
+const QString kEffectOption = QStringLiteral("effectoption");
+const QString kEffectOptionEntry = QStringLiteral("ID_OBJANIMATION_ITEM_EFFECTOPTION");
+const QString kTriggerEntry = QStringLiteral("ID_OBJANIMATION_ITEM_TRIGGER");
+const QString kOptionList = QStringLiteral("m_effectOptionList");
 constexpr int kRowWidth = 220;
 constexpr int kRowHeight = 40;
 QLabel *plainLabel(QWidget *parent, const QString &id, const QVariant &value)
@@ -193,12 +203,8 @@ void ZBListItemWidget::initTriggerItem(const QVariantMap &settings)
 
 QVariantMap ZBListItemWidget::getItemData() const
 {
-    QVariantMap data = m_pTreeItem ? m_pTreeItem->getAllData() : QVariantMap();
-    data.insert(QStringLiteral("m_setIconSize"), m_setIconSize);
-    data.insert(QStringLiteral("m_setPlusSize"), m_setPlusSize);
-    data.insert(QStringLiteral("m_strPixmapPath"), m_strPixmapPath);
-    data.insert(QStringLiteral("m_setFontSize"), m_setFontSize);
-    return data;
+    return ListRowSettings::withDisplay(
+        m_pTreeItem, ListRowSettings::display(m_setIconSize, m_setPlusSize, m_strPixmapPath, m_setFontSize));
 }
 
 QList<QLabel *> ZBListItemWidget::labelsWithId(const QString &id) const
@@ -239,7 +245,7 @@ void ZBListItemWidget::setDisplayField(const QString &field, const QString &valu
     }
 }
 
-QString ZBListItemWidget::translatedObjectName(const QStringList &parts) const
+QString ZBListItemWidget::translatedObjectName(const QStringList &parts)
 {
     return translated(parts.at(2)) + QLatin1Char('_') + parts.at(1);
 }
@@ -369,5 +375,132 @@ void ZBListItemWidget::slotButtonClicked()
         const QList<QToolButton *> options = m_pOptionFrame->findChildren<QToolButton *>();
         for (QToolButton *option : options)
             option->setChecked(option->property("ID").toString() == id);
+    }
+}
+
+QMenu *ZBListItemWidget::buildMoreMenu(const QVariantMap &settings)
+{
+    getSelectedObjectInfo(QString());
+    // The menu is the row's child; everything built for it is the menu's,
+    // so deleting the menu releases the whole of it.
+    auto *menu = new QMenu(this);
+    auto *durationFrame = new QFrame(menu);
+    creatDurationFrame(durationFrame, settings);
+
+    RowMenuBuilder builder(menu);
+    builder.addEntry(QStringLiteral("ID_OBJANIMATION_ACTIVEMODE_CLICK"));
+    builder.addEntry(QStringLiteral("ID_OBJANIMATION_ACTIVEMODE_FROM_PREVIOUS"));
+    builder.addEntry(QStringLiteral("ID_OBJANIMATION_ACTIVEMODE_FROM_PREVIOUS_END"));
+    const QString effectId = m_pTreeItem->data(kInteractiveType).toString();
+    if (effectDisplayName(effectId) != effectId) {
+        creatMenuWidgetFrame(kEffectOptionEntry, settings, menu);
+    } else if (const QStringList options = settings.value(kOptionList).toStringList(); !options.isEmpty()) {
+        builder.addOptionMenu(kEffectOptionEntry, options, m_pTreeItem->data(kEffectOption).toString(), m_strPixmapPath,
+                              m_setFontSize);
+    }
+    builder.addWidgetEntry(QStringLiteral("ID_OBJANIMATION_ITEM_DURATION"), durationFrame);
+    menu->addSeparator();
+    builder.addTriggerMenu(kTriggerEntry, m_selectedObjects);
+    menu->addSeparator();
+    builder.addEntry(QStringLiteral("ID_OBJANIMATION_ITEM_DELETE"));
+
+    connect(menu, &QMenu::triggered, this, &ZBListItemWidget::slotActionTriggerd);
+    return menu;
+}
+
+void ZBListItemWidget::creatMoreMenu(const QVariantMap &settings)
+{
+    // The list page may rebuild the list from a choice made inside the
+    // menu's loop; the guard keeps a menu already gone from being deleted.
+    const QPointer<QMenu> menu = buildMoreMenu(settings);
+    MenuRunner::exec(menu, QCursor::pos());
+    delete menu.data();
+}
+
+void ZBListItemWidget::creatMenuWidgetFrame(const QString &id, const QVariantMap &settings, QMenu *menu)
+{
+    const QVariantMap other = m_pTreeItem->data(QStringLiteral("other_data")).toMap();
+    qCDebug(lcPanelForge) << "m_OtherMap:" << other;
+    const RowMenuBuilder::OptionGrid grid =
+        RowMenuBuilder::optionGridFor(other.value(QStringLiteral("State")).toInt(), m_setIconSize);
+    if (grid.valid) {
+        m_nColumns = grid.columns;
+        m_strIconFolder = grid.iconFolder;
+        m_sizeOptionButton = grid.buttonSize;
+    }
+    QVariantMap gridSettings = settings;
+    gridSettings.insert(kOptionList, grid.options);
+
+    auto *frame = new QFrame(menu);
+    creatOptionButtons(frame, gridSettings);
+    m_pOptionFrame = frame;
+    if (grid.options.isEmpty()) {
+        frame->hide();
+        return;
+    }
+    RowMenuBuilder(menu).addWidgetEntry(id, frame);
+}
+
+void ZBListItemWidget::creatOptionButtons(QWidget *parent, const QVariantMap &settings)
+{
+    m_nMargin = 2;
+    const RowMenuBuilder::OptionGrid grid{true, settings.value(kOptionList).toStringList(), m_nColumns, m_strIconFolder,
+                                          m_sizeOptionButton};
+    const QVector<QToolButton *> buttons = RowMenuBuilder::addOptionButtons(
+        parent, grid, m_strPixmapPath, m_pTreeItem->data(kEffectOption).toString(), m_setFontSize);
+    for (QToolButton *button : buttons)
+        connect(button, &QToolButton::clicked, this, &ZBListItemWidget::slotButtonClicked);
+    m_nMargin = 5;
+}
+
+void ZBListItemWidget::creatDurationFrame(QWidget *parent, const QVariantMap &settings)
+{
+    Q_UNUSED(settings)
+    const RowMenuBuilder::Duration duration = RowMenuBuilder::addDurationFrame(
+        parent, 4 * m_sizeItem.width() + 5 * m_nMargin, m_nMargin, m_fDuration, m_nMinimum, m_nMaximum, m_setFontSize,
+        m_strColor);
+    m_pDurationLabel = duration.label;
+    m_pDurationSlider = duration.slider;
+    connect(m_pDurationSlider, &QSlider::valueChanged, this, &ZBListItemWidget::onValueChanged);
+}
+
+void ZBListItemWidget::onValueChanged(int value)
+{
+    if (!m_pTreeItem)
+        return;
+    setSignalClickButton(QStringLiteral("duration"), m_fDuration);
+    m_fDuration = float(value) / 10.0f;
+    const QString text = RowMenuBuilder::durationText(m_fDuration);
+    qCDebug(lcPanelForge) << "void ZBListItemWidget::onValueChanged::strNum:" << text;
+    if (m_pDurationLabel)
+        m_pDurationLabel->setText(text + QLatin1Char('s'));
+    m_pTreeItem->setData(QStringLiteral("duration"), text);
+}
+
+void ZBListItemWidget::slotActionTriggerd(QAction *actionFrom)
+{
+    // A choice made after the record's model went changes nothing.
+    if (!actionFrom || !m_pTreeItem)
+        return;
+    const QString id = actionFrom->property("ID").toString();
+    qCDebug(lcPanelForge) << "ZBListItemWidget::slotActionTriggerd:strID:" << id << "strName:" << actionFrom->text();
+    // A widget entry (the duration frame, an option grid) has no "ID": its
+    // controls report their own changes, and the entry itself chooses nothing.
+    if (id.isEmpty())
+        return;
+    if (id == kTriggerEntry) {
+        const QString chosen = actionFrom->property("activeItem").toString();
+        const QString current = property("activeItem").toString();
+        if (chosen == current)
+            return;
+        setActiveItem(chosen, current);
+        Q_EMIT signalActionTriggerd(this, actionFrom);
+    } else if (id == kEffectOptionEntry) {
+        setSignalClickButton(kEffectOption, m_pTreeItem->data(kEffectOption));
+        const QString option = actionFrom->property("effectoption").toString();
+        m_pTreeItem->setData(kEffectOption, option);
+        m_rowMap.insert(kEffectOption, option);
+    } else {
+        Q_EMIT signalActionTriggerd(this, actionFrom);
     }
 }

@@ -27,7 +27,8 @@ class TreeItem;
 // whose click starts the rows below it. Changes made from the row go into
 // the record first and are reported with the values from before. The row
 // watches its record: when the host destroys the model, the row is stale
-// and its buttons and menu do nothing.
+// and its buttons and menu do nothing. The "more" menu is put together by
+// a RowMenuBuilder; the row decides its entries and carries out choices.
 class ZBListItemWidget : public QFrame, public QListWidgetItem
 {
     Q_OBJECT
@@ -58,6 +59,9 @@ public:
     static QString effectColor(const QString &id);
     // The row's texts: the translation of an identifier, read as Latin-1.
     static QString translated(const QString &source);
+    // An object's name as the row and its menu show it, from its name
+    // parts and type (more than two entries): tr(type) + "_" + number.
+    static QString translatedObjectName(const QStringList &parts);
     // The effect's identifier, or a property effect's text.
     QString effectDisplayName(const QString &id) const;
     // The name parts and type of `objectId` on the active slide; with an
@@ -93,7 +97,6 @@ private:
     QString labelSheet(const QString &color = QString()) const;
     QToolButton *makeRowButton(const QString &id, const QString &command, const QString &image);
     void showTriggerModePicture(QLabel *label, const QString &activeMode);
-    QString translatedObjectName(const QStringList &parts) const;
     QList<QLabel *> labelsWithId(const QString &id) const;
 
     IZBApplication *m_pIApp = nullptr;

@@ -1,23 +1,35 @@
-// The list page itself: construction, the list built from the slide's
-// animation model, the numbers shown on the rows, the deletion queue and
-// the group look-ups.
+// The list page: construction, the list built from the slide's animation
+// model, the numbers shown on the rows, the deletion queue and the group
+// look-ups; the selection in step with the canvas; moves, trigger changes
+// and deletion; the button bar with its effect menu and play states.
 #include "objanimation/zbsetlistwidget.h"
 
 #include "common/activeslide.h"
 #include "common/checkedpicture.h"
 #include "common/framesetting.h"
+#include "common/menurunner.h"
 #include "host/izbslide.h"
+#include "objanimation/animationrecord.h"
+#include "objanimation/effectmenu.h"
+#include "objanimation/listorder.h"
+#include "objanimation/listplay.h"
+#include "objanimation/listrowsettings.h"
+#include "objanimation/listselection.h"
 #include "objanimation/zblistitemwidget.h"
-#include "panelforgelog.h"
 #include "platform/treeitem.h"
 #include "platform/treemodel.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QListWidget>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -29,9 +41,15 @@ namespace {
 const QString kSlide = QStringLiteral("slide");
 const QString kActiveItem = QStringLiteral("activeItem");
 const QString kActiveMode = QStringLiteral("activeMode");
-const QString kClick = QStringLiteral("click");
+const QString kActionIndex = QStringLiteral("actionIndex");
 const QString kMoveUp = QStringLiteral("ID_OBJANIMATION_ITEM_MOVEUP");
 const QString kMoveDown = QStringLiteral("ID_OBJANIMATION_ITEM_MOVEDOWN");
+const QString kAdd = QStringLiteral("ID_OBJANIMATION_ITEM_ADDITEM");
+const QString kChanged = QStringLiteral("ID_OBJANIMATION_ITEM_CHANGED");
+const QString kTrigger = QStringLiteral("ID_OBJANIMATION_ITEM_TRIGGER");
+const QString kDelete = QStringLiteral("ID_OBJANIMATION_ITEM_DELETE");
+const QString kEffectOption = QStringLiteral("effectoption");
+const QString kInteractiveType = QStringLiteral("interactiveType");
 
 const char *const kButtonSheet = "QToolButton{background-color: #ffffff;border:1px solid #333333;font-size: "
                                  "12px;border-radius:2px;}QToolButton:pressed{background-color:#cfcfcf;border:1px "
@@ -230,22 +248,10 @@ void ZBSetListWidget::modelDestroyed()
     slot_Animations_finished();
 }
 
-QVariantMap ZBSetListWidget::displayKeys() const
-{
-    return {{QStringLiteral("m_setIconSize"), m_buttonSize},
-            {QStringLiteral("m_setPlusSize"), m_buttonPlus},
-            {QStringLiteral("m_strPixmapPath"), m_strImageDir},
-            {QStringLiteral("m_setFontSize"), m_nFontHeight}};
-}
-
 QVariantMap ZBSetListWidget::rowSettings(TreeItem *record, const QStringList &options) const
 {
-    QVariantMap settings = record->getAllData();
-    const QVariantMap display = displayKeys();
-    for (auto it = display.constBegin(); it != display.constEnd(); ++it)
-        settings.insert(it.key(), it.value());
-    settings.insert(QStringLiteral("m_effectOptionList"), options);
-    return settings;
+    return ListRowSettings::forRecord(
+        record, ListRowSettings::display(m_buttonSize, m_buttonPlus, m_strImageDir, m_nFontHeight), options);
 }
 
 TreeItem *ZBSetListWidget::groupContainer() const
@@ -263,8 +269,7 @@ void ZBSetListWidget::getObjs_Aniamtions()
         TreeItem *group = container->child(g);
         const QString trigger = group->data(kActiveItem).toString();
         if (group->haveValidItems())
-            insertListItem(m_ListWidget->count(), {{kActiveItem, trigger}, {QStringLiteral("m_setFontSize"), m_nFontHeight}},
-                           group, false);
+            insertListItem(m_ListWidget->count(), ListRowSettings::forHeader(trigger, m_nFontHeight), group, false);
         for (int r = 0; r < group->childCount(); ++r) {
             TreeItem *record = group->child(r);
             if (!record->data(QStringLiteral("valid")).toBool())
@@ -361,14 +366,7 @@ int ZBSetListWidget::getTriggerItemCount(const QString &trigger)
 int ZBSetListWidget::getTriggerClickCount(const QString &trigger)
 {
     deleteListItemIndex();
-    int count = 0;
-    for (int i = 0; i < m_ListWidget->count(); ++i) {
-        const ZBListItemWidget *row = rowAt(i);
-        const TreeItem *record = row->m_bTriggerItem ? nullptr : row->treeItem();
-        if (record && record->data(kActiveItem).toString() == trigger && record->data(kActiveMode).toString() == kClick)
-            ++count;
-    }
-    return count;
+    return ListOrder::clickCount(AnimationListRow::ofList(m_ListWidget, AnimationListRow::Plain), trigger);
 }
 
 void ZBSetListWidget::deleteTriggerItemIndex(const QString &trigger)
@@ -405,20 +403,399 @@ void ZBSetListWidget::updateListItemPlayNumber(const QString &trigger)
     if (!slide && header < 0)
         return;
     const int start = slide ? 0 : header + 1;
-    int anchor = -1;
+    QVector<ZBListItemWidget *> numbered;
+    QVector<AnimationListRow> facts;
     for (int i = start; i < start + count && i < m_ListWidget->count(); ++i) {
         ZBListItemWidget *row = rowAt(i);
-        const TreeItem *record = row->treeItem();
-        if (row->m_bTriggerItem || !record)
+        if (row->m_bTriggerItem || !row->treeItem())
             continue;
-        int number = record->data(QStringLiteral("playnumber")).toInt();
-        const QString mode = record->data(kActiveMode).toString();
-        const int position = record->childNumber();
-        if (anchor < 0 && record->data(QStringLiteral("valid")).toBool()) {
-            number = slide && mode != kClick ? 0 : 1;
-            anchor = position;
-        }
-        row->setDisplayField(QStringLiteral("serial_number"), QString::number(number),
-                             position <= anchor || mode == kClick);
+        numbered << row;
+        facts << AnimationListRow::of(row, AnimationListRow::WithPosition);
     }
+    const QVector<ListOrder::Number> numbers = ListOrder::numberGroup(trigger, facts);
+    for (int k = 0; k < numbered.size(); ++k)
+        numbered.at(k)->setDisplayField(QStringLiteral("serial_number"), QString::number(numbers.at(k).number),
+                                        numbers.at(k).shown);
+}
+
+void ZBSetListWidget::makeCurrentAndSelect(ZBListItemWidget *row)
+{
+    m_ListWidget->setCurrentItem(row, QItemSelectionModel::NoUpdate);
+    row->setSelected(true);
+}
+
+void ZBSetListWidget::slotItemSelectionChanged()
+{
+    if (m_ListWidget->selectedItems().isEmpty()) {
+        if (!m_selectEffectList.isEmpty())
+            selectedItemclear();
+        return;
+    }
+    selectItemForSignal();
+}
+
+void ZBSetListWidget::selectItemForSignal()
+{
+    const ListSelection::Selected selected =
+        ListSelection::selectedAnimations(AnimationListRow::ofList(m_ListWidget, AnimationListRow::WithSelection));
+    m_selectEffectList = selected.actionIndexes;
+    if (m_bItemSelectedFlag) {
+        m_bItemSelectedFlag = false;
+        return;
+    }
+    m_addlistItem = selected.targets;
+    Q_EMIT signal_SetStatus_NoAnimationsRun();
+    Q_EMIT signalEffcectWindowItemsSelect(m_selectEffectList);
+    slot_Animations_finished();
+}
+
+void ZBSetListWidget::selectedItemclear()
+{
+    if (m_bResetSelected)
+        return;
+    m_selectEffectList.clear();
+    m_addlistItem.clear();
+    Q_EMIT signal_SetStatus_NoAnimationsRun();
+    Q_EMIT signalEffcectWindowItemsSelect(m_selectEffectList);
+    slot_Animations_finished();
+}
+
+void ZBSetListWidget::slotListItem(QListWidgetItem *item)
+{
+    ZBListItemWidget *row = rowOf(item);
+    m_pCurItem = row;
+    if (row && row->m_bTriggerItem)
+        selectedItemclear();
+}
+
+void ZBSetListWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    if (m_ListWidget && m_ListWidget->selectedItems().isEmpty() && !m_selectEffectList.isEmpty())
+        selectedItemclear();
+}
+
+void ZBSetListWidget::slotEffcectItemsStart(ZBListItemWidget *item, const QVariantMap &params)
+{
+    // A row the list has let go of (the host rebuilt it inside one of the
+    // row's commands) is no longer shown and selects nothing; nor does a
+    // row whose record went with its model.
+    if (!isListed(item) || !item->treeItem())
+        return;
+    m_ListWidget->clearSelection();
+    m_selectEffectList = QStringList{item->treeItem()->data(QStringLiteral("actionIndex")).toString()};
+    if (item != m_pCurItem) {
+        m_pCurItem = item;
+        Q_EMIT signal_SetStatus_NoAnimationsRun();
+        Q_EMIT signalEffcectWindowItemsSelect(m_selectEffectList);
+    }
+    m_ListWidget->setCurrentItem(item);
+    slot_Animations_finished();
+    if (!params.isEmpty())
+        Q_EMIT signalEffcectItemsStart(params);
+}
+
+void ZBSetListWidget::slotItemsSelect(const QVariantMap &params)
+{
+    m_selectEffectList.clear();
+    m_ListWidget->clearSelection();
+    m_addlistItem.clear();
+    slot_Animations_finished();
+    if (!params.isEmpty()) {
+        m_bItemSelectedFlag = true;
+        setSelectListItem(params);
+    }
+    // A request that matched no row must not swallow the user's next
+    // selection.
+    m_bItemSelectedFlag = false;
+}
+
+void ZBSetListWidget::setSelectListItem(const QVariantMap &params)
+{
+    m_addlistItem << params.keys();
+    if (m_addlistItem.isEmpty())
+        return;
+    const QVector<int> rows =
+        ListSelection::requestedRows(AnimationListRow::ofList(m_ListWidget, AnimationListRow::Plain), params);
+    for (const int row : rows) {
+        m_bItemSelectedFlag = true;
+        makeCurrentAndSelect(rowAt(row));
+    }
+    slot_Animations_finished();
+}
+
+void ZBSetListWidget::setUpOrDownListItem(bool bisUp)
+{
+    const QStringList selection = m_selectEffectList;
+    m_selectedItems = m_ListWidget->selectedItems();
+    if (m_selectedItems.isEmpty() || !m_pTreeModel)
+        return;
+    QVector<int> selected;
+    for (QListWidgetItem *item : qAsConst(m_selectedItems))
+        selected << m_ListWidget->row(item);
+    m_selectedItems.clear();
+    const ListOrder::Move move =
+        ListOrder::planMove(AnimationListRow::ofList(m_ListWidget, AnimationListRow::WithPosition), selected, bisUp);
+    if (!move.possible)
+        return;
+
+    // The host learns where the animations were; the model moves them after.
+    Q_EMIT signalClickButton(kChanged, {{QStringLiteral("change_pos"), move.changes}});
+    if (!m_pTreeModel)
+        return;
+    m_pTreeModel->changeAnimationsPos(ListOrder::inMoveOrder(m_selectEffectList, move), move.target);
+    updatesAniamtions();
+    selectItemForIndex(selection, QString());
+}
+
+void ZBSetListWidget::slotActionTriggerd(ZBListItemWidget *item, QAction *actionFrom)
+{
+    if (!item || !item->treeItem())
+        return;
+    TreeItem *record = item->treeItem();
+    m_selectEffectList.clear();
+    m_ListWidget->clearSelection();
+    if (isListed(item))
+        m_ListWidget->setCurrentItem(item);
+    m_selectEffectList = QStringList{record->data(kActionIndex).toString()};
+    m_addlistItem = QStringList{record->data(QStringLiteral("targetID")).toString()};
+    Q_EMIT signal_SetStatus_NoAnimationsRun();
+    Q_EMIT signalEffcectWindowItemsSelect(m_selectEffectList);
+    if (!actionFrom || !m_pTreeModel)
+        return;
+    deleteListItemIndex();
+    runRowAction(item, actionFrom->property("ID").toString(), actionFrom);
+    slot_Animations_finished();
+}
+
+void ZBSetListWidget::runRowAction(ZBListItemWidget *item, const QString &id, QAction *actionFrom)
+{
+    TreeItem *record = item->treeItem();
+    const QString actionIndex = record->data(kActionIndex).toString();
+    // The host may have rebuilt the list inside the row's own command: the
+    // model change still applies, and a rebuild shows it.
+    const bool listed = isListed(item);
+    QString regroup;
+    if (id == kTrigger) {
+        regroup = item->property("activeItem_old").toString();
+        const QString trigger = actionFrom->property("activeItem").toString();
+        if (!listed) {
+            m_pTreeModel->changeActiveItem(actionIndex, trigger);
+            updatesAniamtions();
+            return;
+        }
+        changedItemTrigger(trigger, item);
+        updateListItemPlayNumber(trigger);
+    } else if (ListOrder::isTriggerMode(id)) {
+        regroup = record->data(kActiveItem).toString();
+        const QString mode = ListOrder::triggerModeOf(id);
+        item->setSignalClickButton(kActiveMode, record->data(kActiveMode).toString());
+        if (!m_pTreeModel)
+            return;
+        m_pTreeModel->changeActiveMode({actionIndex}, mode);
+        if (!isListed(item)) {
+            updatesAniamtions();
+            return;
+        }
+    } else if (id == kDelete) {
+        regroup = record->data(kActiveItem).toString();
+        if (listed) {
+            queueRow(item);
+            item->setProperty("activeItem", QString());
+        }
+        m_pTreeModel->setDeleteAnimations({actionIndex}, QStringLiteral("delete"));
+        Q_EMIT signalClickButton(kDelete, {{kDelete, QStringList{actionIndex}}});
+        if (!listed)
+            updatesAniamtions();
+    }
+    updateListItemPlayNumber(regroup);
+}
+
+void ZBSetListWidget::changedItemTrigger(const QString &trigger, ZBListItemWidget *row)
+{
+    const int header = getTriggerItemIndex(trigger);
+    const int count = getTriggerItemCount(trigger);
+    const int position = m_ListWidget->row(row);
+    const int clicks = getTriggerClickCount(trigger);
+    if (header > -1)
+        changedIndexRow(position, header, count, clicks);
+    else
+        addTriggerItemIndex(trigger, row);
+    m_pTreeModel->changeActiveItem(row->treeItem()->data(kActionIndex).toString(), trigger);
+}
+
+void ZBSetListWidget::changedIndexRow(int oldRow, int newRow, int offset, int playNumber)
+{
+    ZBListItemWidget *row = rowAt(oldRow);
+    if (!row)
+        return;
+    QVariantMap settings = ListRowSettings::replacement(row);
+    queueRow(row);
+    row->setProperty("activeItem", QString());
+    settings.insert(QStringLiteral("playnumber"), playNumber);
+    ZBListItemWidget *moved = insertListItem(newRow + offset, settings, row->treeItem(), true);
+    m_ListWidget->setCurrentItem(moved);
+}
+
+void ZBSetListWidget::addTriggerItemIndex(const QString &trigger, ZBListItemWidget *row)
+{
+    queueRow(row);
+    QVariantMap settings = ListRowSettings::replacement(row);
+    TreeItem *record = row->treeItem();
+    record->setData(kActiveItem, trigger);
+    const QString mode = record->data(kActiveMode).toString();
+    settings.insert(kActiveItem, trigger);
+    settings.insert(QStringLiteral("playnumber"), ListOrder::firstNumber(trigger, mode));
+    if (trigger == kSlide) {
+        insertListItem(0, settings, record, true);
+        return;
+    }
+    const int last = m_ListWidget->count();
+    insertListItem(last, ListRowSettings::forHeader(trigger, m_nFontHeight), nullptr, false);
+    ZBListItemWidget *moved = insertListItem(last + 1, settings, record, true);
+    m_ListWidget->clearSelection();
+    m_ListWidget->setCurrentItem(moved);
+    moved->setSelected(true);
+}
+
+void ZBSetListWidget::slotButtonClicked()
+{
+    const QObject *button = sender();
+    if (!button)
+        return;
+    const QString id = button->property("ID").toString();
+    deleteListItemIndex();
+    if (m_ListWidget->count() == 0 && id != kAdd)
+        return;
+    if (ListPlay::isPlayId(id)) {
+        if (ListPlay::startsPlayback(id))
+            setPlayButtonId(ListPlay::stopId());
+        else if (id == ListPlay::stopId())
+            slot_Animations_finished();
+        Q_EMIT signalClickButton(ListPlay::command(id), ListPlay::parameters(m_selectEffectList));
+    } else if (id == kAdd || id == kChanged) {
+        Q_EMIT signal_SetStatus_NoAnimationsRun();
+        const QPointer<QMenu> menu = createEffectMenu({{QStringLiteral("Popup"), EffectMenu::listEffects()}});
+        m_strMenuType = id;
+        MenuRunner::exec(menu, QCursor::pos());
+    } else if (id == kMoveUp || id == kMoveDown) {
+        Q_EMIT signal_SetStatus_NoAnimationsRun();
+        setUpOrDownListItem(id == kMoveUp);
+    }
+}
+
+QMenu *ZBSetListWidget::createEffectMenu(const QVariantMap &map)
+{
+    // The menu before may still be running its loop further up the stack.
+    if (m_pEffectMenu)
+        m_pEffectMenu->deleteLater();
+    m_pEffectMenu =
+        EffectMenu::build(this, map.value(QStringLiteral("Popup")).toStringList(), m_strImageDir, m_nFontHeight);
+    connect(m_pEffectMenu, &QMenu::triggered, this, &ZBSetListWidget::slotActionTriggerd_Menu);
+    return m_pEffectMenu;
+}
+
+void ZBSetListWidget::slotActionTriggerd_Menu(QAction *actionFrom)
+{
+    if (!actionFrom)
+        return;
+    const QString id = actionFrom->property("ID").toString();
+    if (m_strMenuType == kAdd)
+        addAnimationItem(id, QStringLiteral("slide"));
+    else if (m_strMenuType == kChanged && !m_selectEffectList.isEmpty() && !m_ListWidget->selectedItems().isEmpty())
+        selectItemForIndex(m_selectEffectList, id);
+}
+
+void ZBSetListWidget::addAnimationItem(const QString &effectId, const QString &trigger)
+{
+    if (m_addlistItem.isEmpty() || !m_pTreeModel)
+        return;
+    m_selectEffectList.clear();
+    m_ListWidget->clearSelection();
+    const QStringList objects = m_addlistItem;
+    int position = getTriggerItemCount(QStringLiteral("slide"));
+
+    QVariantMap record = AnimationRecord::forEffect(effectId, QStringLiteral("0.5"));
+    record.insert(QStringLiteral("activeItem"), trigger);
+    const QList<TreeItem *> added = AnimationRecord::insertForObjects(m_pTreeModel, record, objects);
+    const QStringList options = m_pTreeModel->getValidEffectOptions(effectId);
+    for (TreeItem *item : added) {
+        m_bItemSelectedFlag = true;
+        makeCurrentAndSelect(insertListItem(position++, rowSettings(item, options), item, true));
+    }
+    Q_EMIT signalClickButton(kAdd, AnimationRecord::addItemParameters(AnimationRecord::actionIndexes(added)));
+    slot_Animations_finished();
+    playSelectedAnimations();
+}
+
+void ZBSetListWidget::selectItemForIndex(const QStringList &ids, const QString &effectId)
+{
+    if (ids.isEmpty())
+        return;
+    QVariantMap changes;
+    const QStringList options = m_pTreeModel && !effectId.isEmpty() ? m_pTreeModel->getValidEffectOptions(effectId)
+                                                                     : QStringList();
+    QVector<ZBListItemWidget *> named;
+    const QVector<int> positions =
+        ListSelection::rowsOfIndexes(AnimationListRow::ofList(m_ListWidget, AnimationListRow::Plain), ids);
+    for (const int position : positions)
+        named << rowAt(position);
+    for (ZBListItemWidget *row : qAsConst(named)) {
+        // A selection report may reach a host that rebuilds the list.
+        TreeItem *record = isListed(row) ? row->treeItem() : nullptr;
+        if (!record)
+            continue;
+        if (effectId.isEmpty()) {
+            makeCurrentAndSelect(row);
+            continue;
+        }
+        changes.insert(record->data(kActionIndex).toString(),
+                       QVariantMap{{kInteractiveType, record->data(kInteractiveType)},
+                                   {kEffectOption, record->data(kEffectOption)}});
+        if (!options.isEmpty())
+            record->setData(kEffectOption, options.first());
+        row->m_rowMap.insert(QStringLiteral("m_effectOptionList"), options);
+        row->setDisplayField(kInteractiveType, effectId, false);
+    }
+    if (!effectId.isEmpty()) {
+        Q_EMIT signalClickButton(kChanged, AnimationRecord::changeCommonParameters(changes));
+        playSelectedAnimations();
+    }
+    slot_Animations_finished();
+}
+
+void ZBSetListWidget::playSelectedAnimations()
+{
+    Q_EMIT signalClickButton(ListPlay::command(QStringLiteral("ID_OBJANIMATION_PLAY_SELECTED")),
+                             ListPlay::parameters(m_selectEffectList));
+}
+
+void ZBSetListWidget::setPlayButtonId(const QString &id)
+{
+    if (!m_pPlayBtn)
+        return;
+    m_pPlayBtn->setProperty("ID", id);
+    m_pPlayBtn->setText(PanelForge::identifierText(id));
+    m_pPlayBtn->setToolTip(PanelForge::identifierText(id));
+}
+
+void ZBSetListWidget::slot_Animations_finished()
+{
+    if (!m_pPlayBtn)
+        return;
+    const int selected = m_selectEffectList.size();
+    setPlayButtonId(ListPlay::idForSelection(selected));
+    for (QToolButton *button : {m_pChangeBtn, m_pUpBtn, m_pDownBtn})
+        button->setEnabled(selected > 0);
+    m_pAddBtn->setEnabled(!m_addlistItem.isEmpty());
+    if (!m_listItemIndexDelete.isEmpty())
+        deleteListItemIndex();
+    m_pPlayBtn->setEnabled(m_ListWidget->count() > 0);
+}
+
+void ZBSetListWidget::slot_setAnimations_State(const QVariantMap &params)
+{
+    const QString id = ListPlay::idForState(params);
+    if (!id.isEmpty())
+        setPlayButtonId(id);
 }

@@ -31,6 +31,12 @@ class ZBListItemWidget;
 // Rows never die while they may still be running one of their own slots:
 // they are hidden, queued, taken out of the list and deleted once control
 // is back in the event loop.
+//
+// The rules of play order and numbering (ListOrder), of the play button
+// (ListPlay) and of the selection (ListSelection) are plain functions of
+// the rows as the list holds them; the page applies them to its widgets.
+// EffectMenu builds the add and change buttons' menu, ListRowSettings the
+// maps the rows are built from.
 class ZBSetListWidget : public QWidget
 {
     Q_OBJECT
@@ -114,9 +120,6 @@ private:
     // The row settings map of a record: its data, the display keys and
     // the effect's options.
     QVariantMap rowSettings(TreeItem *record, const QStringList &options) const;
-    QVariantMap displayKeys() const;
-    // A replacement row's settings: the old row's data and effect options.
-    static QVariantMap replacementSettings(ZBListItemWidget *row);
     // The model's group container, or null.
     TreeItem *groupContainer() const;
     ZBListItemWidget *rowAt(int index) const;

@@ -2,16 +2,16 @@
 
 #include "common/activeslide.h"
 #include "common/checkedpicture.h"
+#include "common/commoneditproperties.h"
 #include "common/framesetting.h"
 #include "common/propertycommand.h"
 #include "host/izbprimitiveitem.h"
 #include "host/izbslide.h"
 #include "menuwidgets/colordynamicwidget.h"
 #include "menuwidgets/linewidthdynamicwidget.h"
-#include "menuwidgets/pickertables.h"
 #include "objanimation/animationrecord.h"
 #include "objanimation/effectpageparts.h"
-#include "common/commoneditproperties.h"
+#include "objanimation/propertybuttons.h"
 #include "panelforgelog.h"
 #include "platform/treeitem.h"
 #include "platform/treemodel.h"
@@ -33,8 +33,8 @@ const QString kActionIndex = QStringLiteral("actionIndex");
 const QString kDuration = QStringLiteral("duration");
 const QString kEffectOption = QStringLiteral("effectoption");
 const QString kInteractiveType = QStringLiteral("interactiveType");
-const int kColorKind = 2;
-const int kWidthKind = 3;
+const QString kOtherData = QStringLiteral("other_data");
+const QString kNone = QStringLiteral("ID_OBJANIMATION_NONE");
 const int kDurationTextSize = 40;
 
 QLabel *fixedLabel(QWidget *parent, int width, int height)
@@ -279,23 +279,12 @@ void ZBSetOtherWidget::slotItemsSelect(QVariantMap params)
     m_selectionKeys = params.keys();
 
     const QVector<ZBEditProperty> common = commonProperties();
-    QStringList colorTexts;
-    QStringList widthTexts;
-    m_colorIds.clear();
-    m_widthIds.clear();
-    for (const ZBEditProperty &record : common) {
-        if (record.m_State == kColorKind) {
-            m_colorIds << record.ID;
-            colorTexts << record.m_strTextKey;
-            ++m_nButtonCount;
-        } else if (record.m_State == kWidthKind) {
-            m_widthIds << record.ID;
-            widthTexts << record.m_strTextKey;
-            ++m_nButtonCount;
-        }
-    }
-    m_propertyIds = m_colorIds + m_widthIds;
-    m_propertyTexts = colorTexts + widthTexts;
+    const PropertyButtons::Lists buttons = PropertyButtons::fromProperties(common);
+    m_colorIds = buttons.colorIds;
+    m_widthIds = buttons.widthIds;
+    m_propertyIds = buttons.ids();
+    m_propertyTexts = buttons.texts();
+    m_nButtonCount = buttons.count();
 
     if (m_nButtonCount > 0) {
         setFramesVisible(true);
@@ -320,9 +309,9 @@ int ZBSetOtherWidget::createActionsFromProperties(const QVector<ZBEditProperty> 
         createAnimationFrame();
 
     for (const ZBEditProperty &record : records) {
-        if (record.m_State == kColorKind)
+        if (record.m_State == PropertyButtons::kColorKind)
             createColorPicker(record);
-        else if (record.m_State == kWidthKind)
+        else if (record.m_State == PropertyButtons::kWidthKind)
             createWidthPicker();
     }
     retranslateUi();
@@ -331,16 +320,8 @@ int ZBSetOtherWidget::createActionsFromProperties(const QVector<ZBEditProperty> 
 
 void ZBSetOtherWidget::createColorPicker(const ZBEditProperty &record)
 {
-    const int side = m_frameButtonSize.height() < 32 ? 16 : m_frameButtonSize.height();
-    QStringList palette;
-    for (const char *color : penColorPalette)
-        palette << QLatin1String(color);
-    const QVariantMap spec{{QStringLiteral("btnWidth"), side},
-                           {QStringLiteral("btnheight"), side},
-                           {QStringLiteral("isOther"), true},
-                           {QStringLiteral("imageDir"), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir"))},
-                           {QStringLiteral("Column"), QStringLiteral("4")},
-                           {QStringLiteral("IDList"), palette}};
+    const QVariantMap spec = PropertyButtons::colorPickerSpec(
+        m_frameButtonSize.height(), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")));
     m_pFrames[3]->setFixedSize(width(), gridHeight(spec) + 160);
     // One picker per colour record keeps the pickers aligned with the
     // colour ID list, which was built from the same records.
@@ -355,14 +336,8 @@ void ZBSetOtherWidget::createColorPicker(const ZBEditProperty &record)
 
 void ZBSetOtherWidget::createWidthPicker()
 {
-    QStringList widths;
-    for (int i = 0; i < int(lineWidthIconNames.size()); ++i)
-        widths << QString::number(i + 2);
-    const QVariantMap spec{{QStringLiteral("IDList"), widths},
-                           {QStringLiteral("Column"), QStringLiteral("1")},
-                           {QStringLiteral("imageDir"), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir"))},
-                           {QStringLiteral("btnheight"), m_frameButtonSize.height() - 8},
-                           {QStringLiteral("btnWidth"), m_frameButtonSize.width()}};
+    const QVariantMap spec = PropertyButtons::widthPickerSpec(
+        m_frameButtonSize, PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")));
     m_pFrames[3]->setFixedSize(width(), gridHeight(spec) + 60);
     retire(m_pWidthPicker);
     m_pWidthPicker = new LineWidthDynamicWidget(m_pFrames[3]);
@@ -376,17 +351,8 @@ void ZBSetOtherWidget::createAnimationFrame()
 {
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
-    m_params.insert(QStringLiteral("IDList"), m_propertyIds);
-    m_params.insert(QStringLiteral("textList"), m_propertyTexts);
-    m_params.insert(QStringLiteral("isOther"), true);
-    m_params.insert(QStringLiteral("Column"), QStringLiteral("3"));
-    m_params.insert(QStringLiteral("btnheight"), m_nButtonHeight);
-    m_params.insert(QStringLiteral("buttonFixedWidth"), (width() - 40) / 3);
-    m_params.insert(QStringLiteral("ToolBtnStyle"), 3);
+    PropertyButtons::writePanelSpec(m_params, m_propertyIds, m_propertyTexts, m_nButtonHeight, width());
     m_params.insert(QStringLiteral("btnGroup"), QVariant::fromValue<QObject *>(group));
-    m_params.insert(QStringLiteral("ButtonStyleSheet"),
-                    QStringLiteral("QToolButton{border: 0px solid %1 ;}QToolButton:checked{border:3px solid #58b919}")
-                        .arg(QStringLiteral("#cfcfcf")));
 
     // The old panel may be inside its own click signal.
     retire(m_pButtonPanel);
@@ -435,7 +401,7 @@ void ZBSetOtherWidget::onShowMenu()
 void ZBSetOtherWidget::toggleSubMenu(const QString &propertyId)
 {
     m_pFrames[3]->show();
-    if (m_nCurKind == kColorKind) {
+    if (m_nCurKind == PropertyButtons::kColorKind) {
         for (int i = 0; i < m_colorIds.size() && i < m_colorPickers.size(); ++i) {
             if (m_colorIds.at(i) == propertyId && m_colorPickers.at(i))
                 m_colorPickers.at(i)->setVisible(m_colorPickers.at(i)->isHidden());
@@ -443,7 +409,7 @@ void ZBSetOtherWidget::toggleSubMenu(const QString &propertyId)
         if (m_pWidthPicker)
             m_pWidthPicker->hide();
         showOptionButton(true);
-    } else if (m_nCurKind == kWidthKind) {
+    } else if (m_nCurKind == PropertyButtons::kWidthKind) {
         for (const QPointer<ColorDynamicWidget> &picker : qAsConst(m_colorPickers)) {
             if (picker)
                 picker->hide();
@@ -457,11 +423,11 @@ void ZBSetOtherWidget::toggleSubMenu(const QString &propertyId)
 
 void ZBSetOtherWidget::showOption(const QString &propertyId, int kind, const QVariant &option)
 {
-    if (kind == kColorKind) {
+    if (kind == PropertyButtons::kColorKind) {
         const int index = m_colorIds.indexOf(propertyId);
         if (index >= 0 && index < m_colorPickers.size() && m_colorPickers.at(index))
             m_colorPickers.at(index)->showObjCurrentStatus(option);
-    } else if (kind == kWidthKind && m_pWidthPicker) {
+    } else if (kind == PropertyButtons::kWidthKind && m_pWidthPicker) {
         m_pWidthPicker->showObjCurrentStatus(option);
     }
 }
@@ -571,4 +537,81 @@ void ZBSetOtherWidget::previewAnimation(QStringList actionIndexes)
 {
     emit signalClickButton(PanelForge::emptyFieldPropertyCommand(QStringLiteral("ID_OBJANIMATION_PLAY_SELECTED")),
                            {{QStringLiteral("actionIndex_start"), actionIndexes}});
+}
+
+void ZBSetOtherWidget::slotClickedButton(QString strId, QVariantMap params)
+{
+    qCDebug(lcPanelForge) << "ZBSetOtherWidget::slotClickedButton" << strId << m_targetIds;
+    // The host may select anew inside a command; this click keeps its own.
+    const QStringList targets = m_targetIds;
+    setCheckedButton(strId, params);
+    m_pSlider->setEnabled(true);
+    m_strCurPropertyId = strId;
+
+    TreeModel *model = treeModel();
+    const QStringList found = model ? AnimationRecord::validActionIndexes(model->getObjs_Aniamtions(targets)) : QStringList();
+    if (targets.size() == 1)
+        m_bHasAnimation = !found.isEmpty();
+    else if (targets.size() > 1 && found.size() <= 1)
+        m_bHasAnimation = false;
+
+    // The duration text without its unit.
+    m_record = AnimationRecord::forEffect(effectIdOf(strId), m_pDurationValue->text().chopped(1));
+    m_record.insert(QStringLiteral("valid"), strId != kNone);
+    if (strId == kNone && model)
+        m_pTreeItem = model->getOneTreeItem_ObjAnimation(m_record);
+
+    const ZBEditProperty property = PropertyButtons::propertyOf(commonProperties(), strId);
+    m_nCurKind = property.m_State;
+    m_otherData = PropertyButtons::otherData(strId, property);
+    m_record.insert(kOtherData, m_otherData);
+
+    QStringList added;
+    if (model && !m_bHasAnimation) {
+        const QList<TreeItem *> items = AnimationRecord::insertForObjects(model, m_record, targets);
+        added = AnimationRecord::actionIndexes(items);
+        if (!items.isEmpty())
+            m_pTreeItem = items.last();
+    } else if (!targets.isEmpty()) {
+        m_record.insert(QStringLiteral("targetID"), targets.last());
+    }
+    m_record.remove(QStringLiteral("playnumber"));
+
+    // New records of several objects replace the animations they had: the
+    // one the page showed, or all of them when several were found.
+    const bool replaces = model && targets.size() > 1 && !m_bHasAnimation && !found.isEmpty();
+    const QStringList replaced = found.size() == 1 ? m_existingIndexes : found;
+    if (replaces)
+        model->insertAnimationsHasOne(added, replaced);
+
+    TreeItem *item = currentRecord();
+    if (!item && !m_existingIndexes.isEmpty() && model)
+        item = m_pTreeItem = model->getOneTreeItem_ObjAnimation(m_existingIndexes.first(), true);
+    if (item) {
+        m_strOldType = item->data(kInteractiveType).toString();
+        m_strOldOption = item->data(kEffectOption).toString();
+    }
+    if (model && item && m_bHasAnimation) {
+        item->setData(kInteractiveType, effectIdOf(strId));
+        item->setData(kOtherData, m_otherData);
+        showDuration(item->data(QStringLiteral("duration")).toString());
+    }
+
+    QStringList clicked = added;
+    if (!m_bHasAnimation && found.isEmpty()) {
+        emit signalClickButton(AnimationRecord::addItemCommand(), AnimationRecord::addItemParameters(added));
+    } else if (replaces) {
+        emit signalClickButton(AnimationRecord::changedCommand(), AnimationRecord::changeMoreParameters(added, replaced));
+    } else if (item) {
+        const QString actionIndex = item->data(kActionIndex).toString();
+        clicked << actionIndex;
+        emit signalClickButton(AnimationRecord::changedCommand(),
+                               AnimationRecord::changeCommonParameters(
+                                   {{actionIndex, QVariantMap{{kInteractiveType, m_strOldType}, {kEffectOption, m_strOldOption}}}}));
+    }
+
+    m_pFrames[3]->hide();
+    showSubMenuState(strId);
+    previewAnimation(clicked);
+    emit sigCurStrID(strId, clicked, targets);
 }

@@ -35,6 +35,9 @@ class ZBToolbarButtonPanel;
 // slide's animation model; every change is written there first and then
 // reported through signalClickButton.
 //
+// Which buttons a selection gets, and the specifications of the button
+// panel and pickers, are PropertyButtons' rules.
+//
 // Unlike the other record commands, the colour, width and duration changes
 // report the new value ({"change_common": {actionIndex: {key: new value}}}).
 class ZBSetOtherWidget : public QWidget

@@ -152,13 +152,9 @@ void ZBLaboratoryPanel::sltOnClickNavigationItem(QString path)
 
     m_cellButtons.clear();
     const QStringList records = chapterRecords(path, m_strOtherDir);
-    const QString style = cellStyleSheet();
-    const QList<QToolButton *> buttons =
-        m_pFileResource->createResourceButtons(records, 2, 1, 0, m_cellSize, m_iconSize, kFontSize);
-    for (QToolButton *button : buttons) {
-        button->setStyleSheet(style);
-        m_cellButtons.append(button);
-    }
+    // The cells' look goes in as the buttons are made: one sheet each.
+    m_cellButtons = m_pFileResource->createResourceButtons(records, 2, 1, 0, m_cellSize, m_iconSize, kFontSize,
+                                                           cellStyleSheet());
     handCellsToGrid();
     m_pScrollArea->resetScrollPosition();
 }

@@ -418,6 +418,20 @@ void ZBTableWidgetFullGrid::setAreaSize(int width, int height)
     refreshTableSize();
 }
 
+void ZBTableWidgetFullGrid::setCellRules(const QString &rules)
+{
+    if (rules == m_strCellRules)
+        return;
+    m_strCellRules = rules;
+    // After the grid's own rules, so that they win where they tie.
+    m_pTableWidget->setStyleSheet(tableSheet() + rules);
+}
+
+QString ZBTableWidgetFullGrid::widgetCellScope()
+{
+    return QStringLiteral("QWidget#") + QLatin1String(kWidgetCell) + QStringLiteral(" > ");
+}
+
 void ZBTableWidgetFullGrid::setExclusive(bool on)
 {
     m_pButtonGroup->setExclusive(on);

@@ -40,6 +40,12 @@ public:
     void setAreaSize(int width, int height);
     void setExclusive(bool on);
     void setShowGrid(bool on);
+    // Style rules for the handed-in cells, each selector behind
+    // widgetCellScope(): one sheet for all of them, where each would
+    // otherwise carry and parse its own. Within the grid they rank above
+    // its own rules, as a cell's own sheet would.
+    void setCellRules(const QString &rules);
+    static QString widgetCellScope();
 
     // Row count and the grid's own size from the cells, columns and area.
     void refreshTableSize();
@@ -101,6 +107,7 @@ private:
     bool m_bBatchesAfterPaint = false;
     QBasicTimer m_batchTimer;
     QWidget *m_pWatchedParent = nullptr;
+    QString m_strCellRules;
 };
 
 #endif

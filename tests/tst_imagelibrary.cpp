@@ -115,6 +115,7 @@ private Q_SLOTS:
     void rebuildsOnlyForANewFolder();
     void rebuildScrollsToTopLeft();
     void pendingThumbnailsAreDropped();
+    void thumbnailsShareTheCachedPixels();
     void firstScreenWaitsForNoDecode();
     void deferredCellsMatchCellsMadeAtOnce();
     void cellJustScrolledInInserts();
@@ -458,6 +459,32 @@ void TestImageLibrary::pendingThumbnailsAreDropped()
     QCoreApplication::processEvents();
 }
 
+// A thumbnail shown again is the cache's own pixels, whatever the
+// picture's format: one copy of each.
+void TestImageLibrary::thumbnailsShareTheCachedPixels()
+{
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    QVERIFY(makeFolder(root));
+    QImage translucent(40, 30, QImage::Format_ARGB32);
+    translucent.fill(QColor(255, 0, 0, 128));
+    QVERIFY(translucent.save(root + QStringLiteral("/translucent.png")));
+    QVERIFY(ResourceFixture::writeJpeg(root + QStringLiteral("/opaque.jpg"), QSize(40, 30), Qt::blue));
+    const QStringList paths{root + QStringLiteral("/translucent.png"), root + QStringLiteral("/opaque.jpg")};
+
+    ThumbnailLoader loader;
+    QSignalSpy ready(&loader, &ThumbnailLoader::thumbnailReady);
+    loader.request(paths, QSize(110, 100));
+    loader.waitForDone();
+    loader.request(paths, QSize(110, 100));
+    loader.waitForDone();
+    QCOMPARE(ready.count(), 4);
+    QMap<int, QList<qint64>> keys;
+    for (const QList<QVariant> &args : qAsConst(ready))
+        keys[args.at(0).toInt()] << args.at(1).value<QPixmap>().cacheKey();
+    for (int index : {0, 1})
+        QCOMPARE(keys.value(index).value(0), keys.value(index).value(1));
+}
+
 void TestImageLibrary::firstScreenWaitsForNoDecode()
 {
     // More pictures than the screen shows, in nested folders.
@@ -526,6 +553,8 @@ void TestImageLibrary::deferredCellsMatchCellsMadeAtOnce()
     atOnce.thumbnailLoader()->waitForDone();
     QSignalSpy shownClicks(&shown, &ZBGridPanel::sigCurGridItemInfo);
     QSignalSpy atOnceClicks(&atOnce, &ZBGridPanel::sigCurGridItemInfo);
+    QSignalSpy shownInfos(grid, &ZBTableWidgetFullGrid::sigCellClicked);
+    QSignalSpy atOnceInfos(atOnce.grid(), &ZBTableWidgetFullGrid::sigCellClicked);
     for (int i = 0; i < count; ++i) {
         ZBCustomToolButtonForQML *cell = cellButton(&shown, i);
         ZBCustomToolButtonForQML *reference = cellButton(&atOnce, i);
@@ -539,8 +568,14 @@ void TestImageLibrary::deferredCellsMatchCellsMadeAtOnce()
         reference->click();
     }
     QCOMPARE(shownClicks.count(), count);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         QCOMPARE(shownClicks.at(i), atOnceClicks.at(i));
+        const auto info = shownInfos.at(i).at(0).value<ZBItemInfo>();
+        const auto reference = atOnceInfos.at(i).at(0).value<ZBItemInfo>();
+        QCOMPARE(info.path, reference.path);
+        QCOMPARE(info.name, reference.name);
+        QCOMPARE(info.icon.isNull(), reference.icon.isNull());
+    }
     QCOMPARE(shownClicks.last().at(0).toString(), atOnce.itemInfos().last().path);
 }
 

@@ -121,6 +121,7 @@ void ZBTableWidgetFullGrid::releaseCells()
     m_batchTimer.stop();
     m_bBatchesAfterPaint = false;
     m_infos.clear();
+    m_pendingIcons.clear();
     m_disabledCells.clear();
     m_nPending = 0;
     m_nNextBatch = 0;
@@ -184,7 +185,7 @@ void ZBTableWidgetFullGrid::buildCell(int index)
     }
     button->setToolTip(PanelForge::identifierText(info.name));
     button->setFullText(info.name);
-    button->setIcon(info.icon);
+    button->setIcon(m_pendingIcons.value(index, info.icon));
     button->setIconSize(m_iconSize);
     button->setCustomProperty(QLatin1String(kItemInfo), QVariant::fromValue(info));
     button->setCheckable(m_bCheckable);
@@ -200,6 +201,8 @@ void ZBTableWidgetFullGrid::buildCell(int index)
     --m_nPending;
     // Its record stays only as long as the button is to be made.
     m_infos[index] = ZBItemInfo();
+    m_pendingIcons.remove(index);
+    m_disabledCells.remove(index);
     placeCell(index);
 }
 
@@ -260,7 +263,7 @@ void ZBTableWidgetFullGrid::setCellIcon(int index, const QIcon &icon)
     if (auto *button = qobject_cast<QAbstractButton *>(m_cells.at(index)))
         button->setIcon(icon);
     else
-        m_infos[index].icon = icon;
+        m_pendingIcons.insert(index, icon);
 }
 
 void ZBTableWidgetFullGrid::setCellEnabled(int index, bool enabled)

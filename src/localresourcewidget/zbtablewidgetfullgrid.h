@@ -4,6 +4,8 @@
 #include "localresourcewidget/zbiteminfo.h"
 
 #include <QBasicTimer>
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QSet>
 #include <QSize>
@@ -99,6 +101,9 @@ private:
 
     // The records of the cells, kept until each one's button is made.
     QList<ZBItemInfo> m_infos;
+    // What setCellIcon and setCellEnabled gave cells still to be made; the
+    // records stay as they came, as a cell made at once keeps its own.
+    QHash<int, QIcon> m_pendingIcons;
     QSet<int> m_disabledCells;
     bool m_bCheckable = false;
     int m_nPending = 0;

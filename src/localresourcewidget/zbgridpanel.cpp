@@ -38,17 +38,16 @@ struct Entry
 };
 
 // The folders and files of `path` sorted by name ignoring case, as
-// QDir::entryInfoList sorts them (equal names in their exact order), for
-// a third of its cost on a large folder.
+// QDir::entryInfoList sorts them (equal names in their exact order),
+// without the cost of its sort of file infos on a large folder.
 QVector<Entry> sortedEntries(const QString &path)
 {
     QVector<Entry> entries;
     QDirIterator it(path, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString name = info.fileName();
-        entries.push_back({name.toLower(), name, info.isDir()});
+        const QString name = it.fileName();
+        entries.push_back({name.toLower(), name, it.fileInfo().isDir()});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
         const int order = a.lowerName.compare(b.lowerName);

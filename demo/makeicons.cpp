@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Draws the demo's image folder: one picture per command identifier from
 // the icon theme or drawn by us. A row that names no picture stops the
 // drawing with its name; a theme icon the build machine lacks gets a badge

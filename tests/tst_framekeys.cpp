@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The table of frame settings: each key's text (the host's and the settings
 // file's), what a reader gets without a value, and how typed reads convert
 // what a frame holds.

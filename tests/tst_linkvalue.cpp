@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The rules of an object's hyperlink apart from the link dialog: which tab
 // shows which kind, how page and tool links map to their entries and back,
 // how a kind is stored on the object, and the dialog's look per edition.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The object context menu's entries as the selection makes them, before any
 // widget: the first level's own entries and separators, the cycling state,
 // the visible choices and the command's State. No GUI runs here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The list page: construction, the list built from the slide's animation
 // model, the numbers shown on the rows, the deletion queue and the group
 // look-ups; the selection in step with the canvas; moves, trigger changes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef OVMTOOLBARDETAILS_H
 #define OVMTOOLBARDETAILS_H
 

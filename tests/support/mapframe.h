@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef MAPFRAME_H
 #define MAPFRAME_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Building and showing the animation list page for 200 and 1,000
 // animations (over 20 objects, a quarter of them in five trigger groups),
 // against a plain QListWidget of the page list's size and style sheet

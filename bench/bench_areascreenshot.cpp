@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Repainting the area selection overlay (idle, a chosen rectangle, a
 // 5,000-point outline, and that outline growing by a point per repaint) at
 // 1920 x 1080 and 3840 x 2160, against a plain widget that fills the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Building and replacing 1,000 and 5,000 cells of the resource grid from
 // item records, against a plain QGridLayout of QToolButtons with the same
 // icons and one style sheet on their parent; then one kinetic scroll step

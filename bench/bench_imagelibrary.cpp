@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The image library on folders of 200, 1,000 and 5,000 pictures (256 x 256
 // and 3000 x 2000, in nested folders). First the memory the library takes
 // while it holds 5,000 thumbnails, beside their own pixels and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A laboratory chapter of 300 experiments with card pictures filled into
 // the experiment page's grid, against a plain QGridLayout of QToolButtons
 // doing the same file work (each experiment's folder searched for its

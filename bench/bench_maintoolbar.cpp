@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Building and showing the teaching bar from its layout file (40 command
 // buttons plus its file and switch buttons), against a plain QToolBar of
 // as many buttons, all of them shown, with icons from the same loader and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The time from a page turn in teaching mode to the first drawn frame of
 // the transition (software scene backend), beside showing the entered
 // slide's picture in a plain label; the median of several turns of each and

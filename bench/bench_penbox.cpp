@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Opening the pen box with both galleries full (the built-in textures and
 // stamps, the user's own up to each gallery's limit, the add button),
 // against a plain widget holding the same buttons: as many tool buttons,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Loading the settings file into a frame that keeps what it reads, as a
 // host's frame does, against a bare QDomDocument parse of the same file
 // that visits the same items. Rounds alternate between the two; each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Binding and showing 1,000 slides in the thumbnail strip and scrolling to
 // the end, against a plain QListWidget showing the same rows (a frame with
 // a menu button carrying the page-menu picture, the number and the

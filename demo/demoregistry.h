@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef DEMOREGISTRY_H
 #define DEMOREGISTRY_H
 

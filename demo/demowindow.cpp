@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "demowindow.h"
 
 #include "demoregistry.h"
@@ -83,7 +84,10 @@ void DemoWindow::showMainToolbar()
         m_penBox = new ZBPenBoxView(this);
         m_penBox->setIZBApplication(m_app);
         m_penHost = new ExamplePenBoxHost(m_mainToolbar, m_penBox, this);
-        m_penHost->initPenBox(ExamplePenBoxHost::initMap(m_app->frame()->getParameters(QStringLiteral("imageDir")).toString()));
+        // Handwriting is recognised in the language the host runs in.
+        ExampleFrame *frame = m_app->frame();
+        m_penHost->initPenBox(ExamplePenBoxHost::initMap(frame->getParameters(QStringLiteral("imageDir")).toString()),
+                              frame->getParameters(QStringLiteral("frameLanguage")).toString());
         connect(m_penHost, &ExamplePenBoxHost::brushApplied, this,
                 [this](const QJsonObject &record) { logCommand(QStringLiteral("brush record"), QString(), record.toVariantMap()); });
     }

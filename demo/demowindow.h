@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef DEMOWINDOW_H
 #define DEMOWINDOW_H
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "demopointer.h"
 #include "demoregistry.h"
 #include "demowindow.h"
 #include "insertedpicture.h"
@@ -36,6 +38,17 @@ static void startRectangleCapture(DemoWindow &window)
     }
     overlay->raise();
     overlay->show();
+}
+
+// An area dragged out over the overlay, as a teacher marks what to keep.
+static void dragCaptureArea(DemoWindow &window)
+{
+    auto *overlay = window.findChild<ZBAreaScreenShot *>();
+    if (!overlay)
+        return;
+    const QSize size = overlay->size();
+    DemoPointer::drag(overlay, QPoint(size.width() * 3 / 10, size.height() / 4),
+                      QPoint(size.width() * 6 / 10, size.height() * 11 / 20));
 }
 
 namespace {
@@ -153,6 +166,6 @@ void openCapturePanel(DemoWindow &window)
 } // namespace
 
 static const DemoRegistration capture({QStringLiteral("capture"), QStringLiteral("Rectangle screen capture"),
-                                       &startRectangleCapture});
+                                       &startRectangleCapture, {{QStringLiteral("area"), &dragCaptureArea}}});
 static const DemoRegistration capturePanel({QStringLiteral("capturepanel"), QStringLiteral("Screen capture panel"),
                                             &openCapturePanel});

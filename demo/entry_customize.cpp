@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "demoregistry.h"
 #include "demowindow.h"
 
@@ -6,6 +7,7 @@
 #include "startup_widget/zbcustomizepanel.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -35,6 +37,38 @@ void ensureUserLayout(DemoWindow &window)
     window.log(QStringLiteral("user's toolbar layout: %1").arg(user));
 }
 
+// Ends the toolbar's delete mode when the dialog goes by any way, not only
+// by its Exit button: a toolbar left in delete mode would take every tap
+// for a removal.
+class DeleteModeGuard : public QObject
+{
+public:
+    DeleteModeGuard(DemoWindow &window, ZBCustomizePanel *dialog)
+        : QObject(dialog)
+        , m_window(window)
+    {
+        connect(dialog, &ZBCustomizePanel::sglDeletebutton, this, [this](bool on) {
+            m_on = on;
+            m_window.log(QStringLiteral("customize: delete mode %1").arg(on ? QStringLiteral("on") : QStringLiteral("off")));
+        });
+        dialog->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && m_on && m_window.mainToolbar()) {
+            m_on = false;
+            emit m_window.mainToolbar()->sglDeletebutton(false);
+            m_window.log(QStringLiteral("customize: delete mode off (dialog hidden)"));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    DemoWindow &m_window;
+    bool m_on = false;
+};
+
 // The customize dialog beside the main toolbar: rows dragged onto the
 // toolbar become buttons, buttons dragged off it go, while it is open.
 void openCustomize(DemoWindow &window)
@@ -48,9 +82,7 @@ void openCustomize(DemoWindow &window)
         dialog->init();
         // The dialog and the toolbar meet only through the host.
         QObject::connect(dialog, &ZBCustomizePanel::sglDeletebutton, window.mainToolbar(), &OVMMainToolbar::sglDeletebutton);
-        QObject::connect(dialog, &ZBCustomizePanel::sglDeletebutton, &window, [&window](bool on) {
-            window.log(QStringLiteral("customize: delete mode %1").arg(on ? QStringLiteral("on") : QStringLiteral("off")));
-        });
+        new DeleteModeGuard(window, dialog);
     }
     dialog->showbox(true);
     dialog->raise();

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
+#include "demopointer.h"
 #include "demoregistry.h"
 #include "demowindow.h"
 #include "insertedpicture.h"
@@ -7,9 +9,12 @@
 
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -66,6 +71,22 @@ public:
         m_panel->raise();
     }
 
+    // Clicks a folder of the library in the tree, once the tree has
+    // listed it.
+    void chooseFolder(const QString &name)
+    {
+        auto *view = m_panel->findChild<QTreeView *>();
+        auto *model = view ? qobject_cast<QFileSystemModel *>(view->model()) : nullptr;
+        if (!model)
+            return;
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/library/") + name;
+        QTimer::singleShot(300, view, [view, model, folder]() {
+            const QModelIndex index = model->index(folder);
+            view->scrollTo(index);
+            DemoPointer::click(view->viewport(), view->visualRect(index).center());
+        });
+    }
+
 private:
     // Each picture lands a little below and right of the one before.
     void showInserted(const QVariantMap &request)
@@ -90,15 +111,24 @@ private:
     int m_inserted = 0;
 };
 
-void openImageLibrary(DemoWindow &window)
+ImageLibraryHost *imageLibraryHost(DemoWindow &window)
 {
     auto *host = static_cast<ImageLibraryHost *>(window.findChild<QObject *>(QStringLiteral("imageLibraryHost")));
-    if (!host)
-        host = new ImageLibraryHost(window);
-    host->showPanel();
+    return host ? host : new ImageLibraryHost(window);
+}
+
+void openImageLibrary(DemoWindow &window)
+{
+    imageLibraryHost(window)->showPanel();
+}
+
+// The library with one of its folders chosen.
+void showFolder(DemoWindow &window)
+{
+    imageLibraryHost(window)->chooseFolder(QStringLiteral("Landscapes"));
 }
 
 } // namespace
 
 static const DemoRegistration imageLibrary({QStringLiteral("imagelibrary"), QStringLiteral("Local image library"),
-                                            &openImageLibrary});
+                                            &openImageLibrary, {{QStringLiteral("folder"), &showFolder}}});

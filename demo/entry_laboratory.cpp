@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "canvasplaceholder.h"
 #include "demoregistry.h"
 #include "demowindow.h"
@@ -47,11 +48,18 @@ public:
         m_panel = new ZBLaboratoryNailPanel(&window, subject);
         m_panel->setIZBApplication(app);
         // The subject shows in white beside the title: the host gives the
-        // bar its edition's colour.
-        QVariantMap spec = ExampleImageCutHost::panelSpec(app->frame()->getParameters(QStringLiteral("imageDir")).toString());
+        // bar its edition's colour. The title itself is dark grey, so it
+        // sits on a white plate of its own (the only label of the bar with
+        // a fixed height), and the close button is the dialogs' one, which
+        // reads on colour.
+        const QString imageDir = app->frame()->getParameters(QStringLiteral("imageDir")).toString();
+        QVariantMap spec = ExampleImageCutHost::panelSpec(imageDir);
         const bool lumora = app->frame()->getParameters(QStringLiteral("AppName")).toString() == QLatin1String("Lumora");
         spec.insert(QStringLiteral("TitlePanel_StyleSheet"),
-                    QStringLiteral("ZBPanelTitle{background-color: %1;}").arg(lumora ? QStringLiteral("#da3b01") : QStringLiteral("#3aa501")));
+                    QStringLiteral("ZBPanelTitle{background-color: %1;}"
+                                   "ZBPanelTitle QLabel[minimumHeight=\"30\"]{background-color: #ffffff; border-radius: 4px; padding: 0px 8px;}")
+                        .arg(lumora ? QStringLiteral("#da3b01") : QStringLiteral("#3aa501")));
+        spec.insert(QStringLiteral("btnCloseIcon"), imageDir + QStringLiteral("other/ID_SYSTEM_SETUP_CLOSE.png"));
         m_panel->init(spec);
 
         auto *dock = new QDockWidget(QStringLiteral("Laboratory host"), &window);
@@ -82,6 +90,18 @@ public:
         m_panel->show();
         m_panel->raise();
         m_panel->activateWindow();
+    }
+
+    // Opens the first chapter of the navigation, as a click on it does.
+    void openFirstChapter()
+    {
+        for (QToolButton *button : m_panel->findChildren<QToolButton *>()) {
+            const QWidget *parent = button->parentWidget();
+            if (button->isVisible() && parent && qstrcmp(parent->metaObject()->className(), "ZBLaboratoryNavigation") == 0) {
+                button->click();
+                return;
+            }
+        }
     }
 
 private:
@@ -115,15 +135,23 @@ private:
     int m_placed = 0;
 };
 
-void openLaboratory(DemoWindow &window)
+LaboratoryHost *laboratoryHost(DemoWindow &window)
 {
     auto *host = static_cast<LaboratoryHost *>(window.findChild<QObject *>(QStringLiteral("laboratoryHost")));
-    if (!host)
-        host = new LaboratoryHost(window);
-    host->showPanel();
+    return host ? host : new LaboratoryHost(window);
+}
+
+void openLaboratory(DemoWindow &window)
+{
+    laboratoryHost(window)->showPanel();
+}
+
+void showFirstChapter(DemoWindow &window)
+{
+    laboratoryHost(window)->openFirstChapter();
 }
 
 } // namespace
 
 static const DemoRegistration laboratory({QStringLiteral("laboratory"), QStringLiteral("Subject laboratory"),
-                                          &openLaboratory});
+                                          &openLaboratory, {{QStringLiteral("chapter"), &showFirstChapter}}});

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "demoregistry.h"
 #include "demowindow.h"
 #include "exampleapplication.h"
 #include "settingsjournal.h"
+#include "settingspage.h"
 #include "setup_setting/toolbarmainmenusetupandquick_i.h"
 
 namespace {
@@ -19,11 +21,18 @@ void openSecondSettings(DemoWindow &window)
         journalSettings(window, dialog, [dialog]() { dialog->retranslateUi(); });
     }
     dialog->stateInitialization(QStringLiteral("start"));
+    showSettingsPage(dialog, SettingsPage::Basic);
     dialog->show();
     dialog->raise();
+}
+
+void showShortcutPage(DemoWindow &window)
+{
+    if (auto *dialog = window.findChild<MainMenuSetupAndQuick_I *>())
+        showSettingsPage(dialog, SettingsPage::Shortcuts);
 }
 
 }
 
 static const DemoRegistration settings2({QStringLiteral("settings2"), QStringLiteral("Settings dialog (second)"),
-                                         &openSecondSettings});
+                                         &openSecondSettings, {{QStringLiteral("shortcuts"), &showShortcutPage}}});

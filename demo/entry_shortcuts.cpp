@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "demoregistry.h"
 #include "demowindow.h"
 
@@ -23,7 +24,8 @@ public:
     {
         setObjectName(QStringLiteral("shortcutHost"));
         m_box->setIZBApplication(window.app());
-        m_box->init({{QStringLiteral("ShortCutPath"), m_store.hasList() ? m_store.load() : firstList()}});
+        const bool chinese = window.app()->frame()->getParameters(QStringLiteral("frameLanguage")).toString() == QLatin1String("zh_CN");
+        m_box->init({{QStringLiteral("ShortCutPath"), m_store.hasList() ? m_store.load() : firstList(chinese)}});
         m_box->resize(260, 420);
         m_box->installEventFilter(this);
     }
@@ -45,11 +47,13 @@ public:
     }
 
 private:
-    // A user's first list: files the demo's build put beside the program.
-    static QString firstList()
+    // A user's first list: files the demo's build put beside the program,
+    // the manual in the user's language.
+    static QString firstList(bool chinese)
     {
         const QString dir = QCoreApplication::applicationDirPath();
-        return dir + QStringLiteral("/Help_en.pdf;") + dir + QStringLiteral("/version.ini;");
+        const QString manual = chinese ? QStringLiteral("/Help_zh_CN.pdf;") : QStringLiteral("/Help_en.pdf;");
+        return dir + manual + dir + QStringLiteral("/version.ini;");
     }
 
     void keepList()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "canvasplaceholder.h"
 #include "demofilemenu.h"
 #include "demoregistry.h"
@@ -12,6 +13,8 @@
 #include <QDockWidget>
 #include <QMatrix>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,6 +80,28 @@ public:
         m_view->raise();
     }
 
+    // The pop-up of `subject` with its group `index` (from 0) open, as a
+    // teacher leaves it after choosing the subject in the File menu and
+    // a click on the heading.
+    void showGroup(const QString &subject, int index)
+    {
+        if (m_window.app()->frame()->getParameters(kSubject).toString() != subject)
+            DemoHost::storeSubject(m_window, subject);
+        showView();
+        auto *area = m_view->findChild<QScrollArea *>();
+        QWidget *panel = area ? area->widget() : nullptr;
+        if (!panel)
+            return;
+        int heading = 0;
+        for (QToolButton *button : panel->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!button->property("type").toString().isEmpty() && heading++ == index) {
+                if (!button->isChecked())
+                    button->click();
+                return;
+            }
+        }
+    }
+
 private:
     void subjectStored(const QVariant &subject)
     {
@@ -102,15 +127,30 @@ private:
     QVariant m_subject;
 };
 
-void openSubjectTools(DemoWindow &window)
+SubjectToolsHost *subjectToolsHost(DemoWindow &window)
 {
     auto *host = static_cast<SubjectToolsHost *>(window.findChild<QObject *>(QStringLiteral("subjectToolsHost")));
-    if (!host)
-        host = new SubjectToolsHost(window);
-    host->showView();
+    return host ? host : new SubjectToolsHost(window);
+}
+
+void openSubjectTools(DemoWindow &window)
+{
+    subjectToolsHost(window)->showView();
+}
+
+DemoState groupState(const char *name, const char *subject, int index)
+{
+    const QString id = QLatin1String(subject);
+    return {QLatin1String(name), [id, index](DemoWindow &window) { subjectToolsHost(window)->showGroup(id, index); }};
 }
 
 } // namespace
 
 static const DemoRegistration subjectTools({QStringLiteral("subjecttools"), QStringLiteral("Subject tools pop-up"),
-                                            &openSubjectTools});
+                                            &openSubjectTools,
+                                            {groupState("electricity", "IDR_SUBJECT_PHYS_TOOLBAR", 1),
+                                             groupState("optics", "IDR_SUBJECT_PHYS_TOOLBAR", 2),
+                                             groupState("maths", "IDR_SUBJECT_MATH_TOOLBAR", 0),
+                                             groupState("functions", "IDR_SUBJECT_MATH_TOOLBAR", 1),
+                                             groupState("chinese", "IDR_SUBJECT_CHINESE_TOOLBAR", 0),
+                                             groupState("writing", "IDR_SUBJECT_CHINESE_TOOLBAR", 1)}});

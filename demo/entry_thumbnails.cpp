@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "demoregistry.h"
 #include "demowindow.h"
 
 #include "exampleapplication.h"
 #include "zbthumbnaillistwidget.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -69,11 +72,11 @@ void openThumbnails(DemoWindow &window)
     ExampleApplication *app = window.app();
     app->frame()->setFrameMode(QStringLiteral("ID_MODE_PREPARE"));
 
-    auto *dock = new QDockWidget(QStringLiteral("Slides"), &window);
+    auto *dock = new QDockWidget(QCoreApplication::translate("DemoHost", "Slides"), &window);
     dock->setObjectName(QStringLiteral("thumbnails"));
     auto *panel = new QWidget(dock);
     auto *layout = new QVBoxLayout(panel);
-    auto *newSlide = new QPushButton(QStringLiteral("New slide"), panel);
+    auto *newSlide = new QPushButton(QCoreApplication::translate("DemoHost", "New slide"), panel);
     auto *strip = new ZBThumbnailListWidget;
     layout->addWidget(newSlide);
     layout->addWidget(strip);
@@ -119,6 +122,28 @@ void openThumbnails(DemoWindow &window)
                      });
 }
 
+// The strip's page menu, opened below the highlighted row's menu button as
+// a tap on it does. The menu runs modally: it opens once this call has
+// returned.
+void openPageMenu(DemoWindow &window)
+{
+    openThumbnails(window);
+    auto *strip = window.findChild<ZBThumbnailListWidget *>();
+    if (!strip)
+        return;
+    QTimer::singleShot(0, strip, [strip]() {
+        QPoint at = strip->mapToGlobal(QPoint(20, 20));
+        for (QPushButton *button : strip->findChildren<QPushButton *>()) {
+            if (button->isVisible()) {
+                at = button->mapToGlobal(QPoint(0, button->height()));
+                break;
+            }
+        }
+        strip->setPageMenuPoint(at);
+    });
+}
+
 }
 
 static const DemoRegistration thumbnails({QStringLiteral("thumbnails"), QStringLiteral("Slide thumbnails"), &openThumbnails});
+static const DemoRegistration pageMenu({QStringLiteral("pagemenu"), QStringLiteral("Slide thumbnails, page menu"), &openPageMenu});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "demoregistry.h"
 #include "demowindow.h"
 #include "exampleapplication.h"
@@ -37,9 +38,11 @@ int main(int argc, char **argv)
     QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the screen to FILE and exit."),
                                   QStringLiteral("FILE"));
     QCommandLineOption tour(QStringLiteral("tour"),
-                            QStringLiteral("Save a picture of each main panel and dialog into FOLDER and exit."),
+                            QStringLiteral("Save a picture of every widget --open names, and of each of its states, into FOLDER and exit."),
                             QStringLiteral("FOLDER"));
-    QCommandLineOption language(QStringLiteral("language"), QStringLiteral("Language code (default: the setting)."),
+    const QStringList languages = {QStringLiteral("zh_CN"), QStringLiteral("en_US")};
+    QCommandLineOption language(QStringLiteral("language"),
+                                QStringLiteral("%1 (default: the setting).").arg(languages.join(QStringLiteral(" or "))),
                                 QStringLiteral("CODE"));
     const QStringList editions = {QStringLiteral("Lumora"), QStringLiteral("Slatewise")};
     QCommandLineOption edition(QStringLiteral("edition"), QStringLiteral("%1, in any letter case.").arg(editions.join(QStringLiteral(" or "))),
@@ -73,6 +76,11 @@ int main(int argc, char **argv)
     });
     if (chosenEdition == editions.cend())
         return refuse("edition", parser.value(edition), editions);
+    const auto chosenLanguage = std::find_if(languages.cbegin(), languages.cend(), [&](const QString &code) {
+        return code.compare(parser.value(language), Qt::CaseInsensitive) == 0;
+    });
+    if (parser.isSet(language) && chosenLanguage == languages.cend())
+        return refuse("language", parser.value(language), languages);
 
     // Linux has no all-users profile: the demo keeps its data per user.
     if (!qEnvironmentVariableIsSet("ALLUSERSPROFILE")) {
@@ -86,11 +94,25 @@ int main(int argc, char **argv)
     ExampleFrame *frame = app.frame();
     frame->setTranslationDir(QStringLiteral(PANELFORGE_TRANSLATION_DIR));
     frame->userNewSetting(QString());
-    frame->switchQM(parser.isSet(language) ? parser.value(language)
-                                           : frame->getParameters(QStringLiteral("frameLanguage")).toString());
-    // The host's own texts follow the language the frame took.
-    ExampleHostTranslator hostTexts(frame->language());
+    // The language asked for becomes the frame's, as a switch in the
+    // settings dialog makes it: the widgets that read "frameLanguage" (pen
+    // box layout, subject title, settings dialogs) follow it too.
+    const QString languageKey = QStringLiteral("frameLanguage");
+    if (parser.isSet(language))
+        frame->setParameters(languageKey, *chosenLanguage);
+    frame->switchQM(frame->getParameters(languageKey).toString());
+    // The host's own texts follow the frame's language, also when the
+    // settings dialog switches it.
+    ExampleHostTranslator hostTexts(frame->getParameters(languageKey).toString());
     QCoreApplication::installTranslator(&hostTexts);
+    QObject::connect(frame, &ExampleFrame::parameterWritten, &hostTexts, [&hostTexts, languageKey](const QString &key, const QVariant &value) {
+        if (key != languageKey)
+            return;
+        hostTexts.setLanguage(value.toString());
+        // Installed again, so that it comes first and the widgets hear of it.
+        QCoreApplication::removeTranslator(&hostTexts);
+        QCoreApplication::installTranslator(&hostTexts);
+    });
 
     DemoWindow window(&app);
     // The whole free area of the screen it opens on; a window manager that

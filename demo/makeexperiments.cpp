@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Lays out the demo's experiment folders: subject, grade, chapter and one
 // folder per experiment holding a placeholder flash file and its card
 // picture "pic_card.jpg". Grades and chapters carry Chinese numerals, so

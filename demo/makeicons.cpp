@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Draws the demo's image folder: one picture per command identifier from
-// the icon theme, a gallery picture of our own, or a drawn badge where the
-// table names no icon. With --sliders OUTDIR it draws the application's
-// check-box, expand and scroll pictures with their resource file instead.
+// the icon theme or drawn by us. A row that names no picture stops the
+// drawing with its name; a theme icon the build machine lacks gets a badge
+// in its place, with a warning. With --sliders OUTDIR it draws the
+// application's check-box, expand and scroll pictures with their resource
+// file instead.
 #include "drawnpictures.h"
 #include "drawnslidepictures.h"
+#include "drawntoolpictures.h"
 #include "sliderpictures.h"
 
 #include <QCoreApplication>
@@ -15,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTextStream>
 
@@ -38,7 +43,9 @@ QString findIcon(const QString &name)
     return QString();
 }
 
-QImage drawBadge(const QString &id, int size)
+// Stands in for a theme icon the build machine lacks (no Breeze icon
+// theme installed): a tinted badge with the identifier's last word.
+QImage drawStandIn(const QString &id, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -60,14 +67,16 @@ QImage drawBadge(const QString &id, int size)
     return image;
 }
 
-// The line-style pictures show the line itself, solid or dashed.
+// The line-style pictures show the line itself, solid or dashed, as wide
+// as the pixels the name gives ("line_5px").
 QImage drawLine(const QString &id, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor("#333333"), qMax(2, size / 12));
+    static const QRegularExpression pixels(QStringLiteral("_(\\d+)px$"));
+    QPen pen(QColor("#333333"), qMax(1, pixels.match(id).captured(1).toInt()));
     if (id.startsWith(QLatin1String("imaginary")))
         pen.setStyle(Qt::DashLine);
     p.setPen(pen);
@@ -134,14 +143,25 @@ QImage render(const QString &id, const QString &iconName, int size, bool full)
     const QImage slidePicture = iconName.startsWith(QLatin1Char('@')) ? drawSlidePicture(iconName.mid(1), id, size, full) : QImage();
     if (!slidePicture.isNull())
         return slidePicture;
+    if (iconName == QLatin1String("@drawn"))
+        return drawToolPicture(id, size);
     if (iconName.startsWith(QLatin1Char('@'))) {
         static const QRegularExpression number(QStringLiteral("(\\d+)$"));
         return drawGalleryPicture(iconName.mid(1), number.match(id).captured(1).toInt(), size);
     }
+    if (iconName.isEmpty())
+        return QImage();
     const bool halo = iconName.startsWith(QLatin1String("halo:"));
-    const QString path = iconName.isEmpty() ? QString() : findIcon(halo ? iconName.mid(5) : iconName);
-    if (path.isEmpty())
-        return drawBadge(id, size);
+    const QString path = findIcon(halo ? iconName.mid(5) : iconName);
+    if (path.isEmpty()) {
+        // Once per row, not once per folder.
+        static QSet<QString> warned;
+        if (!warned.contains(id)) {
+            warned.insert(id);
+            QTextStream(stderr) << "no theme icon " << iconName << " for " << id << ": a badge stands in\n";
+        }
+        return drawStandIn(id, size);
+    }
     const QImage icon = renderIcon(path, size);
     return halo ? withHalo(icon) : icon;
 }
@@ -181,7 +201,12 @@ int main(int argc, char **argv)
         const QString icon = fields.value(1);
         for (const auto &folder : folders) {
             const QImage image = render(id, icon, folder.second, folder.first == QLatin1String("other"));
-            if (image.isNull() || !image.save(out.filePath(folder.first + QLatin1Char('/') + id + QStringLiteral(".png"))))
+            if (image.isNull()) {
+                QTextStream(stderr) << "no picture for " << id << (icon.isEmpty() ? QString() : QStringLiteral(" (") + icon + QLatin1Char(')'))
+                                    << "\n";
+                return 1;
+            }
+            if (!image.save(out.filePath(folder.first + QLatin1Char('/') + id + QStringLiteral(".png"))))
                 return 1;
         }
     }
@@ -190,7 +215,8 @@ int main(int argc, char **argv)
         return 1;
     QTextStream(&licence) << "The pictures in this folder were made by panelforge-makeicons from " << args.at(1) << ".\n"
                           << "Those it draws itself (the texture, stamp and gesture galleries, the slide setting\n"
-                          << "pictures, the badges and the line styles) are dedicated to the public domain under CC0 1.0:\n"
+                          << "pictures, the tool pictures, the line styles and any badge standing in for a missing theme\n"
+                          << "icon) are dedicated to the public domain under CC0 1.0:\n"
                           << "https://creativecommons.org/publicdomain/zero/1.0/\n"
                           << "Those rendered from the Breeze icon theme keep that theme's licence, LGPL-3.0-or-later.\n";
     return 0;

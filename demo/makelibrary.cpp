@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Draws the demo's picture library, the folder the image library opens:
 // landscapes as photographs (JPEG) and the stamp figures as drawings
 // (PNG), in folders of their own.

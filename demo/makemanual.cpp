@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Writes the demo's user's manuals, "Help_en.pdf" and "Help_zh_CN.pdf",
 // into the given folder: one page each, so the help page has a file to open.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef SCREENSHOTTOUR_H
 #define SCREENSHOTTOUR_H
 
@@ -11,10 +12,12 @@
 class DemoWindow;
 class QWidget;
 
-// Opens the widgets a host shows most, one after the other, sets each up
-// as a teacher would leave it (a folder chosen, a chapter open, an area
-// selected, a settings page shown) and saves a picture of each into a
-// folder; the application quits when the last one is saved.
+// Opens every widget of the demo's registry, one after the other, then
+// each of its states, and saves a picture of each into a folder: of what
+// the step showed (its windows and what it put on the canvas), or of the
+// whole screen when it showed nothing new. What a step showed is hidden
+// again before the next one; the application quits when the last picture
+// is saved.
 class ScreenshotTour : public QObject
 {
     Q_OBJECT
@@ -27,23 +30,32 @@ private:
     struct Step
     {
         QString name;
-        // Opens and arranges the widget; returns what the picture frames
-        // (null: the whole screen).
-        std::function<QWidget *(DemoWindow &)> pose;
-        // Hides what the step showed.
-        std::function<void(DemoWindow &)> leave;
+        std::function<void(DemoWindow &)> open;
+        // Null for the widget as it opens.
+        std::function<void(DemoWindow &)> state;
     };
 
-    void addSteps();
+    // What shows besides the host window: windows of their own, widgets
+    // on the canvas, docks.
+    struct Shown
+    {
+        QVector<QPointer<QWidget>> windows;
+        QVector<QPointer<QWidget>> onCanvas;
+        QVector<QPointer<QWidget>> docks;
+    };
+
     void runStep();
     void saveStep();
+    Shown shownNow() const;
+    // What shows now and did not before the step.
+    Shown shownByStep() const;
 
     DemoWindow &m_window;
     QString m_folder;
     QVector<Step> m_steps;
     int m_current = 0;
     int m_failed = 0;
-    QPointer<QWidget> m_framed;
+    Shown m_before;
 };
 
 #endif

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "slidesettingdemo.h"
 
 #include "demowindow.h"
@@ -85,8 +86,8 @@ SlideSettingDemo::SlideSettingDemo(DemoWindow &window)
 QWidget *SlideSettingDemo::makeBar()
 {
     auto *bar = new QWidget(this);
-    m_prepare = new QPushButton(QStringLiteral("Preparation"), bar);
-    m_teaching = new QPushButton(QStringLiteral("Teaching"), bar);
+    m_prepare = new QPushButton(tr("Preparation"), bar);
+    m_teaching = new QPushButton(tr("Teaching"), bar);
     auto *modes = new QButtonGroup(bar);
     for (QPushButton *button : {m_prepare, m_teaching}) {
         button->setCheckable(true);
@@ -94,8 +95,8 @@ QWidget *SlideSettingDemo::makeBar()
     }
     connect(m_prepare, &QPushButton::clicked, this, [this]() { setMode(kPrepare); });
     connect(m_teaching, &QPushButton::clicked, this, [this]() { setMode(kTeaching); });
-    auto *previous = new QPushButton(QStringLiteral("Previous page"), bar);
-    auto *next = new QPushButton(QStringLiteral("Next page"), bar);
+    auto *previous = new QPushButton(tr("Previous page"), bar);
+    auto *next = new QPushButton(tr("Next page"), bar);
     connect(previous, &QPushButton::clicked, this, [this]() {
         m_slideHost->turnPage(-1);
         showPageNumber();
@@ -105,8 +106,8 @@ QWidget *SlideSettingDemo::makeBar()
         showPageNumber();
     });
     m_page = new QLabel(bar);
-    auto *hint = new QLabel(QStringLiteral("Click an object (Shift or Ctrl adds it), right-click it for its menu, "
-                                           "double-click it to follow its link."),
+    auto *hint = new QLabel(tr("Click an object (Shift or Ctrl adds it), right-click it for its menu, "
+                               "double-click it to follow its link."),
                             bar);
     hint->setWordWrap(true);
 
@@ -162,7 +163,7 @@ void SlideSettingDemo::selectFirstTwo()
 
 void SlideSettingDemo::showPageNumber()
 {
-    m_page->setText(QStringLiteral("Page %1 of %2")
+    m_page->setText(tr("Page %1 of %2")
                         .arg(m_slideHost->currentPage() + 1)
                         .arg(m_window.app()->presentation()->getSlideCount()));
 }

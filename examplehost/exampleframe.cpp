@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleframe.h"
 
 ExampleFrame::ExampleFrame(const QString &appName)

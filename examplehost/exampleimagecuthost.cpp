@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleimagecuthost.h"
 
 #include "pen_shape/zbiamgecutpanel.h"

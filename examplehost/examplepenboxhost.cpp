@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "examplepenboxhost.h"
 
 #include "pen_shape/brushrecord.h"
@@ -132,13 +133,14 @@ QVariantMap ExamplePenBoxHost::initMap(const QString &imageDir)
             {QStringLiteral("LanguageList"), QStringList{QStringLiteral("zh_CN"), QStringLiteral("en_US")}}};
 }
 
-void ExamplePenBoxHost::initPenBox(const QVariantMap &params)
+void ExamplePenBoxHost::initPenBox(const QVariantMap &params, const QString &language)
 {
     m_textures = params.value(QStringLiteral("TextureList")).toList();
     m_stamps = params.value(QStringLiteral("StampList")).toList();
+    const QStringList languages = params.value(QStringLiteral("LanguageList")).toStringList();
     // The picture pens start on the first picture the box will show.
     const QJsonObject start = startRecord(firstPicture(m_textures), firstPicture(m_stamps),
-                                          params.value(QStringLiteral("LanguageList")).toStringList().value(0));
+                                          languages.contains(language) ? language : languages.value(0));
     for (const QString &pen : {QStringLiteral("ID_ITEM_STROKE_TEXTURE"), QStringLiteral("ID_ITEM_STROKE_STAMP"),
                                QStringLiteral("ID_TOOL_HANDWRITINGRECO")})
         m_record.insert(pen, start.value(pen));

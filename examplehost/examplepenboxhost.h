@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef EXAMPLEPENBOXHOST_H
 #define EXAMPLEPENBOXHOST_H
 
@@ -39,8 +40,10 @@ public:
     static QJsonObject startRecord(const QString &texture, const QString &stamp, const QString &language);
 
     // Builds the pen box from its init map and keeps the map's texture and
-    // stamp lists, which every opening hands back to the box.
-    void initPenBox(const QVariantMap &params);
+    // stamp lists, which every opening hands back to the box. Handwriting
+    // starts on `language` (the host's own) when the map's "LanguageList"
+    // offers it, else on the list's first language.
+    void initPenBox(const QVariantMap &params, const QString &language = QString());
 
     QJsonObject currentRecord() const { return m_record; }
     QString activeModule() const { return m_strModule; }

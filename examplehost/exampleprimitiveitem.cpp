@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleprimitiveitem.h"
 
 ExamplePrimitiveItem::ExamplePrimitiveItem(const QString &id, const QString &type, const QRectF &bounds)

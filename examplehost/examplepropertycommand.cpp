@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "examplepropertycommand.h"
 
 bool ExamplePropertyCommand::parse(const QString &text, ExamplePropertyCommand *out)

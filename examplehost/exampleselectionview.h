@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef EXAMPLESELECTIONVIEW_H
 #define EXAMPLESELECTIONVIEW_H
 

@@ -1,19 +1,32 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "examplesubjecttools.h"
 
 #include "recordingmodulemanager.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace {
 
-using Tool = QPair<QString, QString>; // id, label
+struct Tool
+{
+    const char *id;
+    const char *label;
+};
 
-QVariant group(const QString &type, const QList<Tool> &tools)
+// The pop-up shows headings and labels as the host gives them: the host
+// gives them in its language.
+QString text(const char *source)
+{
+    return QCoreApplication::translate("ExampleSubjectTools", source);
+}
+
+QVariant group(const char *type, std::initializer_list<Tool> tools)
 {
     QVariantList data;
     for (const Tool &tool : tools)
-        data << QVariantMap{{QStringLiteral("id"), tool.first}, {QStringLiteral("label"), tool.second}};
-    return QVariantMap{{QStringLiteral("type"), type}, {QStringLiteral("data"), data}};
+        data << QVariantMap{{QStringLiteral("id"), QLatin1String(tool.id)}, {QStringLiteral("label"), text(tool.label)}};
+    return QVariantMap{{QStringLiteral("type"), text(type)}, {QStringLiteral("data"), data}};
 }
 
 } // namespace
@@ -29,32 +42,31 @@ QStringList subjects()
 QList<QVariant> actions(const QString &subject)
 {
     if (subject == QLatin1String("IDR_SUBJECT_PHYS_TOOLBAR")) {
-        return {group(QStringLiteral("Mechanics"), {{QStringLiteral("ID_PHYS_SPRING"), QStringLiteral("Spring")},
-                                                    {QStringLiteral("ID_PHYS_PULLEY"), QStringLiteral("Pulley")},
-                                                    {QStringLiteral("ID_PHYS_INCLINE"), QStringLiteral("Inclined plane")},
-                                                    {QStringLiteral("ID_PHYS_STOPWATCH"), QStringLiteral("Stopwatch")}}),
-                group(QStringLiteral("Electricity"), {{QStringLiteral("ID_PHYS_BATTERY"), QStringLiteral("Battery")},
-                                                      {QStringLiteral("ID_PHYS_BULB"), QStringLiteral("Bulb")},
-                                                      {QStringLiteral("ID_PHYS_SWITCH"), QStringLiteral("Switch")},
-                                                      {QStringLiteral("ID_PHYS_RESISTOR"), QStringLiteral("Resistor")},
-                                                      {QStringLiteral("ID_PHYS_AMMETER"), QStringLiteral("Ammeter")},
-                                                      {QStringLiteral("ID_PHYS_VOLTMETER"), QStringLiteral("Voltmeter")},
-                                                      {QStringLiteral("ID_PHYS_RHEOSTAT"), QStringLiteral("Sliding rheostat")}}),
-                group(QStringLiteral("Optics"), {{QStringLiteral("ID_PHYS_LENS"), QStringLiteral("Convex lens")},
-                                                 {QStringLiteral("ID_PHYS_PRISM"), QStringLiteral("Prism")}})};
+        return {group("Mechanics", {{"ID_PHYS_SPRING", "Spring"},
+                                    {"ID_PHYS_PULLEY", "Pulley"},
+                                    {"ID_PHYS_INCLINE", "Incline"},
+                                    {"ID_PHYS_STOPWATCH", "Timer"}}),
+                group("Electricity", {{"ID_PHYS_BATTERY", "Battery"},
+                                      {"ID_PHYS_BULB", "Bulb"},
+                                      {"ID_PHYS_SWITCH", "Switch"},
+                                      {"ID_PHYS_RESISTOR", "Resistor"},
+                                      {"ID_PHYS_AMMETER", "Ammeter"},
+                                      {"ID_PHYS_VOLTMETER", "Voltmeter"},
+                                      {"ID_PHYS_RHEOSTAT", "Rheostat"}}),
+                group("Optics", {{"ID_PHYS_LENS", "Lens"}, {"ID_PHYS_PRISM", "Prism"}})};
     }
     if (subject == QLatin1String("IDR_SUBJECT_MATH_TOOLBAR")) {
-        return {group(QStringLiteral("Geometry"), {{QStringLiteral("ID_MATH_COMPASS"), QStringLiteral("Compasses")},
-                                                   {QStringLiteral("ID_MATH_PROTRACTOR"), QStringLiteral("Protractor")},
-                                                   {QStringLiteral("ID_MATH_AXES"), QStringLiteral("Coordinate axes")}}),
-                group(QStringLiteral("Functions"), {{QStringLiteral("ID_MATH_PLOTTER"), QStringLiteral("Function plotter")}})};
+        return {group("Geometry", {{"ID_MATH_COMPASS", "Compass"},
+                                   {"ID_MATH_PROTRACTOR", "Protractor"},
+                                   {"ID_MATH_AXES", "Axes"}}),
+                group("Functions", {{"ID_MATH_PLOTTER", "Plotter"}})};
     }
     if (subject == QLatin1String("IDR_SUBJECT_CHINESE_TOOLBAR")) {
-        return {group(QStringLiteral("Characters"), {{QStringLiteral("ID_LETTER_SHI_ZI"), QStringLiteral("Dictionary")},
-                                                     {QStringLiteral("ID_LETTER_PIN_YIN"), QStringLiteral("Pinyin")},
-                                                     {QStringLiteral("ID_LETTER_BI_HUA"), QStringLiteral("Strokes")},
-                                                     {QStringLiteral("ID_LETTER_YIN_BIAO"), QStringLiteral("Phonetics")}}),
-                group(QStringLiteral("Writing"), {{QStringLiteral("ID_CHINESE_GRID"), QStringLiteral("Writing grid")}})};
+        return {group("Characters", {{"ID_LETTER_SHI_ZI", "Glossary"},
+                                     {"ID_LETTER_PIN_YIN", "Pinyin"},
+                                     {"ID_LETTER_BI_HUA", "Strokes"},
+                                     {"ID_LETTER_YIN_BIAO", "Phonetics"}}),
+                group("Writing", {{"ID_CHINESE_GRID", "Grid"}})};
     }
     return {};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "recordingcommandtarget.h"
 
 bool RecordingCommandTarget::processCommand(QString commandId, QVariantMap params)

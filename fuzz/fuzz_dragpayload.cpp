@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A toolbar drag from any program: the bytes under the list button
 // format, decoded as a drop decodes them, and the drag picture read the
 // way it is read on request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The start-up layout file: any bytes as the user's copy, read for the
 // teaching mode as the toolbar and the customize dialog read it, then the
 // checks the toolbar applies to each item.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The laboratory's resource records: any lines of text, in any of the
 // caption modes, make buttons without a crash, one per record of three or
 // four fields, each carrying its whole record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The settings file as the frame loads it at start: any bytes in the
 // user's configuration file, read by getSettingFromXML into a frame that
 // keeps what it is given, as a host's frame does; then the language the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The shortcut box's list reader: a stored list of any text loads without
 // a crash, and the list the box hands back loads to itself again.
 #include "fuzzsupport.h"

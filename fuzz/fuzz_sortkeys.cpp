@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The laboratory's folder sort keys: any folder name gives a key without a
 // crash, the same key each time, and a name holding no Chinese numeral is
 // its own key.

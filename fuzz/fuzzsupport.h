@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef FUZZSUPPORT_H
 #define FUZZSUPPORT_H
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Shared by scripts/test and scripts/demo: installs the Debian packages the
 # build needs when they are missing.
 PANELFORGE_PACKAGES=(

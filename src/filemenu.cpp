@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "filemenu.h"
 
 #include "common/checkedpicture.h"
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "host/izbapplication.h"
@@ -21,7 +23,6 @@ const QString kFileItems = QStringLiteral("ID_MENUITEM_FILE");
 const QString kPrint = QStringLiteral("ID_ZB_FILE_PRINT");
 const QString kCustomize = QStringLiteral("ID_CUSTOMIZE_CONFIGURATION_INTERFACE");
 const QString kSendMail = QStringLiteral("IDR_ZB_SENDMAIL");
-const QString kSubject = QStringLiteral("frameSubject");
 
 const char kId[] = "ID";
 const char kHideMenu[] = "bHideMenu";
@@ -51,11 +52,6 @@ void ZBFileMenu::setIZBApplication(IZBApplication *app)
     m_pIApp = app;
 }
 
-QVariant ZBFileMenu::frameParameter(const QString &key) const
-{
-    return PanelForge::frameSetting(m_pIApp, key);
-}
-
 bool ZBFileMenu::getInitParameters(QVariantMap param)
 {
     if (!param.value(QStringLiteral("IDList")).isValid()) {
@@ -77,9 +73,9 @@ bool ZBFileMenu::getInitParameters(QVariantMap param)
         m_strPixmapPostfix = QStringLiteral("png");
     }
 
-    m_strPixmapPath = frameParameter(QStringLiteral("imageDir")).toString() + QStringLiteral("64_64");
+    m_strPixmapPath = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir) + QStringLiteral("64_64");
 
-    m_nFontHeight = frameParameter(QStringLiteral("frameFontHeight")).toInt();
+    m_nFontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
     if (m_nFontHeight == 0) {
         m_nFontHeight = 12;
         qCDebug(lcPanelForge) << "m_setIconSize.isEmpty():" << m_nFontHeight;
@@ -87,7 +83,7 @@ bool ZBFileMenu::getInitParameters(QVariantMap param)
 
     // A frame without a usable size would give icons of a pixel or two:
     // the smallest desktop's size stands in.
-    const QSize buttonSize = frameParameter(QStringLiteral("frameButtonSize")).toSize();
+    const QSize buttonSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
     m_setIconSize = buttonSize + QSize(2, 2);
     if (buttonSize.isEmpty() || m_setIconSize.isEmpty()) {
         m_setIconSize = QSize(34, 34);
@@ -109,7 +105,7 @@ void ZBFileMenu::init(const QVariantMap &map)
             addSeparator();
         QAction *item = addItem(this, id);
         if (id == kSubjectNames) {
-            item->setText(subjectItemText(frameParameter(kSubject).toString()));
+            item->setText(subjectItemText(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Subject)));
             fillSubMenu(item, SubjectIDList);
         } else if (id == kFileItems) {
             fillSubMenu(item, FileIDList);
@@ -170,7 +166,7 @@ void ZBFileMenu::refresh(QString strInfo)
     QStringList fileItems = FileIDList;
     fileItems.removeOne(QStringLiteral("IDR_ZB_FILE_IMPORT"));
     fileItems.removeOne(QStringLiteral("IDR_ZB_FILE_EXPORT"));
-    const bool preparing = frameParameter(QStringLiteral("frameMode")).toString() == QLatin1String("ID_MODE_PREPARE");
+    const bool preparing = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Mode) == QLatin1String("ID_MODE_PREPARE");
 
     for (QAction *item : findChildren<QAction *>()) {
         const QString id = item->property(kId).toString();
@@ -206,7 +202,7 @@ void ZBFileMenu::retranslateUi()
         if (!id.isEmpty())
             item->setText(PanelForge::identifierText(id));
     }
-    selectedSubjectName(frameParameter(kSubject).toString());
+    selectedSubjectName(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Subject));
 }
 
 void ZBFileMenu::slotActionTriggerd(QAction *actionFrom)
@@ -223,7 +219,7 @@ void ZBFileMenu::slotActionTriggerd(QAction *actionFrom)
     }
     if (SubjectIDList.contains(id)) {
         if (IZBFrame *frame = m_pIApp->getFrame())
-            frame->setParameters(kSubject, id);
+            frame->setParameters(PanelForge::FrameKeys::Subject.text, id);
         selectedSubjectName(id);
         return;
     }

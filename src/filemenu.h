@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef FILEMENU_H
 #define FILEMENU_H
 
@@ -59,7 +60,6 @@ private:
     QAction *addItem(QMenu *menu, const QString &id);
     void fillSubMenu(QAction *parentItem, const QStringList &ids);
     QString subjectItemText(const QString &subject) const;
-    QVariant frameParameter(const QString &key) const;
 
     QStringList IDList;
     QStringList SubjectIDList;

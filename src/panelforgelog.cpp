@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "panelforgelog.h"
 
 // Below warnings the lines are for developers: a host or a user turns them

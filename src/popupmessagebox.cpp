@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "popupmessagebox.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/popupchrome.h"
@@ -27,14 +29,14 @@ void PopupMessageBox::init()
 {
     if (!PanelForge::canInit(m_pIApp, "PopupMessageBox::init") || m_pTextLabel)
         return;
-    m_nFontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
-    m_strAppName = PanelForge::frameSetting(m_pIApp, QStringLiteral("AppName")).toString();
+    m_nFontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
+    m_strAppName = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::AppName);
     setFixedSize(300, m_nFontHeight + 140);
 
     m_pTextLabel = new QLabel(this);
     setStyleSheet(QStringLiteral("QLabel{font-size: %1px; color: #333333;}").arg(m_nFontHeight));
     m_pCloseButton = PopupChrome::addCloseButton(
-        this, this, PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString(), m_nFontHeight);
+        this, this, PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir), m_nFontHeight);
     m_pCloseButton->setStyleSheet(QStringLiteral("QToolButton{background-color:transparent;border-radius:0px;}"));
 
     if (m_strAppName == QLatin1String("Lumora")) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "settingbackgroundwidget.h"
 
 #include "host/izbapplication.h"
@@ -8,6 +9,7 @@
 #include "settingbackgroundbtn.h"
 #include "common/checkedpicture.h"
 #include "common/elidedtext.h"
+#include "common/framekeys.h"
 #include "common/gridcolumns.h"
 
 #include <QApplication>
@@ -66,15 +68,9 @@ void SettingBackgroundWidget::setIZBApplication(IZBApplication *app)
     m_pIApp = app;
 }
 
-QVariant SettingBackgroundWidget::frameParameter(const QString &key) const
-{
-    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
-    return frame ? frame->getParameters(key) : QVariant();
-}
-
 QString SettingBackgroundWidget::backgroundFilePath(QString id) const
 {
-    return frameParameter(QStringLiteral("imageDir")).toString() + QStringLiteral("other/") + id + QStringLiteral(".png");
+    return PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir) + QStringLiteral("other/") + id + QStringLiteral(".png");
 }
 
 QStringList SettingBackgroundWidget::backgroundColorPalette()
@@ -109,8 +105,8 @@ QStringList SettingBackgroundWidget::notebookIds(bool lumora)
 
 void SettingBackgroundWidget::init(const QVariantMap &map)
 {
-    const int f = frameParameter(QStringLiteral("frameFontHeight")).toInt();
-    const QSize iconSize = frameParameter(QStringLiteral("frameButtonSize")).toSize();
+    const int f = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
+    const QSize iconSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
     const auto has = [&map](const char *key) { return map.value(QLatin1String(key)).isValid(); };
 
     m_nWidth = has("width") ? map.value(QStringLiteral("width")).toInt() : 260;
@@ -131,7 +127,7 @@ void SettingBackgroundWidget::init(const QVariantMap &map)
     m_strBtnStyle = textButtonSheet(f, m_strButtonColor);
     m_strBtnStyleDisabled = textButtonSheet(f, QLatin1String(kGrey));
 
-    const QString imageDir = frameParameter(QStringLiteral("imageDir")).toString();
+    const QString imageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
     m_buttonFont = QApplication::font();
     // A missing font height keeps the application's size.
     if (f > 0)
@@ -171,7 +167,7 @@ void SettingBackgroundWidget::buildColorSection(QBoxLayout *page, int f)
     m_pColorPaletteBtn->setObjectName(QStringLiteral("colorDialogButton"));
     m_pColorPaletteBtn->setIconSize(QSize(2 * f, 2 * f));
     m_pColorPaletteBtn->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    const QString iconPath = frameParameter(QStringLiteral("imageDir")).toString() + QStringLiteral("64_64/ZIDI_DESKTOP_FORMAT_COLOR_NOR.png");
+    const QString iconPath = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir) + QStringLiteral("64_64/ZIDI_DESKTOP_FORMAT_COLOR_NOR.png");
     const QPixmap colorIcon = PanelForge::CheckedPicture::scaled(iconPath, QSize(2 * f, 2 * f), Qt::IgnoreAspectRatio,
                                                                  PanelForge::CheckedPicture::kIconSide);
     if (!colorIcon.isNull())
@@ -183,7 +179,7 @@ void SettingBackgroundWidget::buildColorSection(QBoxLayout *page, int f)
             .arg(QLatin1String(kGrey), QLatin1String(kGrey), QLatin1String(kGrey)));
     connect(m_pColorPaletteBtn, &QToolButton::clicked, this, &SettingBackgroundWidget::SltcolorPalettleToolBtn);
 
-    const QString slideBackColor = frameParameter(QStringLiteral("frameSlideBackColor")).toString();
+    const QString slideBackColor = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::SlideBackColor);
     m_pCurrentColorBtn->setCheckable(false);
     m_pCurrentColorBtn->setChecked(false);
     m_pCurrentColorBtn->setIconSize(QSize(2 * f, 2 * f));
@@ -446,7 +442,7 @@ void SettingBackgroundWidget::SltcolorPalettleToolBtn(bool flag)
 
 QString SettingBackgroundWidget::chooseFile()
 {
-    const QString startDir = frameParameter(QStringLiteral("frameOpenOrSaveDir")).toString();
+    const QString startDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::OpenOrSaveDir);
     const QString filter = QStringLiteral("Images (*.png *.jpeg *.jpg)");
     if (m_fileChooser)
         return m_fileChooser(this, startDir, filter);
@@ -461,7 +457,7 @@ void SettingBackgroundWidget::sltChoosePicture(bool)
     if (path.isEmpty())
         return;
     if (IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr)
-        frame->setParameters(QStringLiteral("frameOpenOrSaveDir"), QFileInfo(path).path());
+        frame->setParameters(PanelForge::FrameKeys::OpenOrSaveDir.text, QFileInfo(path).path());
     updateCurrentSlide(QStringLiteral("AttachFile"), {path});
     m_strPicturePath = path;
     for (SettingBackgroundBtn *button : m_pNotebookBtns + m_pPictureBtns)
@@ -555,7 +551,7 @@ void SettingBackgroundWidget::allAppLicationClicked()
         return;
 
     if (m_strCurrentColor.isEmpty())
-        m_strCurrentColor = frameParameter(QStringLiteral("frameSlideBackColor")).toString();
+        m_strCurrentColor = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::SlideBackColor);
     const QVariantList colors{m_strCurrentColor};
     qCDebug(lcPanelForge) << "colors=" << colors;
 

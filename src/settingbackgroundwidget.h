@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef SETTINGBACKGROUNDWIDGET_H
 #define SETTINGBACKGROUNDWIDGET_H
 
@@ -76,7 +77,6 @@ public Q_SLOTS:
     void SltcolorPalettleToolBtn(bool flag);
 
 private:
-    QVariant frameParameter(const QString &key) const;
     QString backgroundFilePath(QString id) const;
     IZBPresentation *presentation() const;
     IZBSlide *currentSlide() const;

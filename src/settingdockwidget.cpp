@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "settingdockwidget.h"
 
 #include "common/activeslide.h"
+#include "common/framekeys.h"
 #include "common/initguard.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "host/izbslide.h"
 #include "pageeffect/pagepicture.h"
 #include "pageeffect/slidetransitionplayback.h"
@@ -102,8 +103,7 @@ void SettingDockWidget::setZBCanvas(ZBCanvas *canvas)
 
 QString SettingDockWidget::frameMode() const
 {
-    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
-    return frame ? frame->getParameters(QStringLiteral("frameMode")).toString() : QString();
+    return PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Mode);
 }
 
 void SettingDockWidget::init(const QVariantMap &map)

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "settingdynamicwidget.h"
 
 #include "common/checkedpicture.h"
 #include "common/elidedtext.h"
+#include "common/framekeys.h"
 #include "common/gridcolumns.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 
 #include <QGridLayout>
@@ -25,12 +26,6 @@ SettingDynamicWidget::SettingDynamicWidget(QWidget *parent)
 void SettingDynamicWidget::setIZBApplication(IZBApplication *app)
 {
     m_pIApp = app;
-}
-
-QVariant SettingDynamicWidget::frameParameter(const QString &key) const
-{
-    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
-    return frame ? frame->getParameters(key) : QVariant();
 }
 
 QStringList SettingDynamicWidget::effectIds()
@@ -59,8 +54,8 @@ QSize SettingDynamicWidget::buttonSize(const QSize &iconSize, int fontHeight, in
 
 void SettingDynamicWidget::init(const QVariantMap &map)
 {
-    const QSize iconSize = frameParameter(QStringLiteral("frameButtonSize")).toSize();
-    const int fontHeight = frameParameter(QStringLiteral("frameFontHeight")).toInt();
+    const QSize iconSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
+    const int fontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
 
     m_nWidth = map.contains(QStringLiteral("width")) ? map.value(QStringLiteral("width")).toInt() : 260;
     m_nToolBtnStyle = map.contains(QStringLiteral("ToolBtnStyle")) ? map.value(QStringLiteral("ToolBtnStyle")).toInt()
@@ -76,7 +71,7 @@ void SettingDynamicWidget::init(const QVariantMap &map)
     for (const QString &id : qAsConst(m_listEffectIDs))
         m_listEffectNames << QObject::tr(qPrintable(id));
 
-    const QString imageDir = frameParameter(QStringLiteral("imageDir")).toString();
+    const QString imageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
     auto *grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);

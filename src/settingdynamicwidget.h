@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef SETTINGDYNAMICWIDGET_H
 #define SETTINGDYNAMICWIDGET_H
 
@@ -38,8 +39,6 @@ Q_SIGNALS:
     bool signalClickButton(QString strID, QVariantMap param);
 
 private:
-    QVariant frameParameter(const QString &key) const;
-
     QStringList m_listEffectIDs;
     QStringList m_listEffectNames;
     IZBApplication *m_pIApp = nullptr;

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "toolbarlibrary.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/popupchrome.h"
@@ -34,15 +36,10 @@ void Toolbarlibrary::setIZBApplication(IZBApplication *app)
     m_pIApp = app;
 }
 
-QVariant Toolbarlibrary::frameSetting(const QString &key) const
-{
-    return PanelForge::frameSetting(m_pIApp, key);
-}
-
 QString Toolbarlibrary::selectpixmap(QString id, QString sizeDir)
 {
-    return QStringLiteral("%1%2/%3.%4").arg(frameSetting(QStringLiteral("imageDir")).toString(), sizeDir, id,
-                                            QStringLiteral("png"));
+    return QStringLiteral("%1%2/%3.%4").arg(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir), sizeDir,
+                                            id, QStringLiteral("png"));
 }
 
 void Toolbarlibrary::initButtonInfo()
@@ -62,10 +59,10 @@ void Toolbarlibrary::init()
     if (!PanelForge::canInit(m_pIApp, "Toolbarlibrary::init") || m_bBuilt)
         return;
     m_bBuilt = true;
-    m_nFontHeight = frameSetting(QStringLiteral("frameFontHeight")).toInt();
-    m_buttonSize = frameSetting(QStringLiteral("frameButtonSize")).toSize();
+    m_nFontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
+    m_buttonSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
     m_cellSize = m_buttonSize + QSize(m_nFontHeight, m_nFontHeight);
-    m_strAppName = frameSetting(QStringLiteral("AppName")).toString();
+    m_strAppName = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::AppName);
     initButtonInfo();
 
     setFixedSize(m_cellSize.width() + 160, int(m_listID.size()) * m_cellSize.height() + 40);
@@ -124,14 +121,14 @@ void Toolbarlibrary::init()
 
 void Toolbarlibrary::beforeShow()
 {
-    const QList<QPair<QString, QString>> rules = {{kSystemMaterial, QStringLiteral("imageLib")},
-                                                  {kExperiment, QStringLiteral("experiment")},
-                                                  {kCustomQuestion, QStringLiteral("frameUser")}};
+    const QList<QPair<QString, const PanelForge::TextKey *>> rules = {{kSystemMaterial, &PanelForge::FrameKeys::ImageLib},
+                                                                      {kExperiment, &PanelForge::FrameKeys::Experiment},
+                                                                      {kCustomQuestion, &PanelForge::FrameKeys::User}};
     for (QToolButton *button : findChildren<QToolButton *>()) {
         const QString id = button->property("ID").toString();
         for (const auto &rule : rules) {
             if (id == rule.first)
-                button->setEnabled(!frameSetting(rule.second).toString().isEmpty());
+                button->setEnabled(!PanelForge::frameValue(m_pIApp, *rule.second).isEmpty());
         }
     }
 }

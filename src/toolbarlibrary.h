@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef TOOLBARLIBRARY_H
 #define TOOLBARLIBRARY_H
 
@@ -40,8 +41,6 @@ public Q_SLOTS:
     void btnPanelClicked(bool bChecked = false);
 
 private:
-    QVariant frameSetting(const QString &key) const;
-
     IZBApplication *m_pIApp = nullptr;
     QString m_strAppName;
     QLabel *m_pTitleLabel = nullptr;

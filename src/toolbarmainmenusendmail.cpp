@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "toolbarmainmenusendmail.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/popupchrome.h"
@@ -32,7 +34,7 @@ void ToolbarMainMenuSendMail::initButtonInfo()
 
 QString ToolbarMainMenuSendMail::selectpixmap(QString name, QString folder)
 {
-    m_strImageDir = PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString();
+    m_strImageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
     m_strIconPath = QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, folder, name, QStringLiteral("png"));
     return m_strIconPath;
 }
@@ -41,10 +43,10 @@ void ToolbarMainMenuSendMail::init()
 {
     if (!PanelForge::canInit(m_pIApp, "ToolbarMainMenuSendMail::init") || m_pTitleLabel)
         return;
-    m_nFontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
-    m_buttonSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonSize")).toSize();
+    m_nFontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
+    m_buttonSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
     m_cellSize = m_buttonSize + QSize(m_nFontHeight, m_nFontHeight);
-    m_strAppName = PanelForge::frameSetting(m_pIApp, QStringLiteral("AppName")).toString();
+    m_strAppName = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::AppName);
     const QString accent = m_strAppName == QLatin1String("Slatewise") ? QStringLiteral("#3aa501") : QStringLiteral("#da3b01");
 
     // The cell's width sets the height too: the cells are square.

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "toolbarpasteandclearclipboard.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/popupchrome.h"
 #include "common/toolbuttonbase.h"
 #include "common/windowdrag.h"
-#include "host/izbframe.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -52,12 +53,9 @@ void ToolbarPasteAndClearClipBoard::init(const QVariantMap &map)
         return;
     m_map = map;
     initButtonInfo();
-    const auto setting = [this](const char *key) {
-        return m_pFrame ? m_pFrame->getParameters(QLatin1String(key)) : QVariant();
-    };
-    m_nFontHeight = setting("frameFontHeight").toInt();
-    m_buttonSize = setting("frameButtonSize").toSize();
-    m_bLumora = setting("AppName").toString() == QLatin1String("Lumora");
+    m_nFontHeight = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::FontHeight);
+    m_buttonSize = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::ButtonSize);
+    m_bLumora = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::AppName) == QLatin1String("Lumora");
 
     if (!m_bLumora) {
         m_buttonSize += QSize(m_nFontHeight, 2 * m_nFontHeight);
@@ -73,7 +71,7 @@ void ToolbarPasteAndClearClipBoard::init(const QVariantMap &map)
         m_buttonSize += QSize(m_nFontHeight, m_nFontHeight);
         setFixedSize(2 * m_buttonSize.width() + 60, m_buttonSize.height() + m_nFontHeight + 70);
         QFrame *titleBar = PopupChrome::addLumoraTitleBar(this, m_nFontHeight);
-        m_pCloseButton = PopupChrome::addCloseButton(titleBar, this, setting("imageDir").toString(), m_nFontHeight);
+        m_pCloseButton = PopupChrome::addCloseButton(titleBar, this, PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::ImageDir), m_nFontHeight);
         m_pCloseButton->setStyleSheet(QStringLiteral("QToolButton{background-color:transparent;border-radius:3px;}"));
         auto *titleLayout = static_cast<QHBoxLayout *>(titleBar->layout());
         titleLayout->addStretch();

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zbframe.h"
 
+#include "common/framekeys.h"
 #include "common/languagecode.h"
 #include "common/savefile.h"
 #include "companionphoto.h"
@@ -274,7 +276,7 @@ void ZBFrame::removeTemporaryFolder()
 
 QString ZBFrame::settingsFilePath()
 {
-    return getParameters(QStringLiteral("configDir")).toString() + m_strAppName + QStringLiteral(".xml");
+    return PanelForge::frameValue(this, PanelForge::FrameKeys::ConfigDir) + m_strAppName + QStringLiteral(".xml");
 }
 
 void ZBFrame::userNewSetting(QString unused)
@@ -354,7 +356,7 @@ void ZBFrame::switchQM(const QString &lang)
         qCWarning(lcPanelForge) << "switchQM: refused the language code" << lang;
         return;
     }
-    const QString appName = getParameters(QStringLiteral("AppName")).toString();
+    const QString appName = PanelForge::frameValue(this, PanelForge::FrameKeys::AppName);
     const bool english = lang.compare(QLatin1String("en_US"), Qt::CaseInsensitive) == 0;
     if (!english && !m_pAppTranslator->load(appName + QLatin1Char('_') + lang + QStringLiteral(".qm"), m_strTranslator)) {
         // Without its files a language would show the bare identifiers:

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zblaboratorynailpanel.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/zbpaneltitle.h"
@@ -51,10 +53,9 @@ void ZBLaboratoryNailPanel::init(const QVariantMap &map)
         return;
     }
     m_initMap = map;
-    for (const char *key : {"imageDir", "experiment", "otherDir"}) {
-        const QString name = QLatin1String(key);
-        m_initMap.insert(name, PanelForge::frameSetting(m_pIApp, name).toString());
-    }
+    for (const PanelForge::TextKey *key :
+         {&PanelForge::FrameKeys::ImageDir, &PanelForge::FrameKeys::Experiment, &PanelForge::FrameKeys::OtherDir})
+        m_initMap.insert(key->text, PanelForge::frameValue(m_pIApp, *key));
     m_pTitle->init(m_initMap);
 
     m_pContent = new ZBLaboratoryNailContent(this, m_strCurSubject);

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zbpopupview.h"
 
 #include "common/cancelwarning.h"
 #include "common/checkedpicture.h"
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/toolbuttonicons.h"
@@ -110,9 +112,9 @@ void ZBSubjectView::init(const QVariantMap &map)
     Q_UNUSED(map)
     if (!PanelForge::canInit(m_pIApp, "ZBSubjectView::init") || m_pScrollArea)
         return;
-    m_strImageDir = PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString();
-    m_btnSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonSize")).toSize();
-    m_nFontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
+    m_strImageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
+    m_btnSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
+    m_nFontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
     m_cellSize = QSize(m_btnSize.width() + 2 * m_nFontHeight, m_btnSize.height() + 2 * m_nFontHeight);
     m_nSpacing = 10;
     m_nColumns = 5;
@@ -194,8 +196,8 @@ void ZBSubjectView::showHoldIcon()
 
 void ZBSubjectView::setCurrentSubject()
 {
-    m_strSubjectName = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameSubject")).toString();
-    const QString language = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameLanguage")).toString();
+    m_strSubjectName = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Subject);
+    const QString language = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Language);
     const QString subject = PanelForge::identifierText(m_strSubjectName);
     const QString suffix = PanelForge::identifierText(QStringLiteral("IDR_SUBJECT"));
     // Chinese writes the two words as one.

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zbshortcutbox.h"
 
 #include "common/checkedpicture.h"
 #include "zblistwidget.h"
 
+#include "common/framekeys.h"
 #include "common/initguard.h"
 #include "common/stylesheetpaint.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 
 #include <QDesktopServices>
@@ -65,7 +66,7 @@ void ZBShortcutBox::init(const QVariantMap &map)
     if (!PanelForge::canInit(m_pIApp, "ZBShortcutBox::init"))
         return;
     m_initMap = map;
-    const QString imageDir = m_pIApp->getFrame()->getParameters(QStringLiteral("imageDir")).toString();
+    const QString imageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
     m_initMap.insert(QStringLiteral("imageDir"), imageDir);
     m_strDeleteIcon = imageDir + QStringLiteral("/other/ZIDI_SYSTEMQUICK_DELETE.png");
     m_strAddIcon = imageDir + QStringLiteral("/other/ZIDI_SYSTEMQUICK_ADD.png");

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zbthumbnaillistwidget.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/toolbuttonicons.h"
@@ -71,8 +73,8 @@ void ZBThumbnailListWidget::init(const QVariantMap &map)
     if (!PanelForge::canInit(m_pIApp, "ZBThumbnailListWidget::init"))
         return;
     m_initMap = map;
-    m_initMap.insert(QStringLiteral("imageDir"), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString());
-    m_initMap.insert(QStringLiteral("AppName"), PanelForge::frameSetting(m_pIApp, QStringLiteral("AppName")).toString());
+    m_initMap.insert(QStringLiteral("imageDir"), PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir));
+    m_initMap.insert(QStringLiteral("AppName"), PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::AppName));
 }
 
 void ZBThumbnailListWidget::retranslateUi()
@@ -322,11 +324,11 @@ void ZBThumbnailListWidget::setupPageMenu(QMenu *menu)
 {
     const QStringList ids = m_initMap.value(QStringLiteral("Menu_ID_List")).toStringList();
     QFont font = QApplication::font();
-    const int fontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
+    const int fontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
     if (fontHeight > 0)
         font.setPixelSize(fontHeight);
     menu->setFont(font);
-    const bool prepare = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameMode")).toString() == QLatin1String("ID_MODE_PREPARE");
+    const bool prepare = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Mode) == QLatin1String("ID_MODE_PREPARE");
     const int current = currentNumber();
     const int shown = getShowCount();
     for (const QString &id : ids) {

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "zbuniversaltoolnailpanel.h"
 
 #include "toolbarpanel/contentgrid.h"
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/stylesheetpaint.h"
@@ -46,7 +48,7 @@ void ZBUniversalToolNailPanel::init(const QVariantMap &map)
     if (!PanelForge::canInit(m_pIApp, "ZBUniversalToolNailPanel::init"))
         return;
     m_initMap = map;
-    m_initMap.insert(QStringLiteral("imageDir"), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString());
+    m_initMap.insert(QStringLiteral("imageDir"), PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir));
     m_pTitle->init(m_initMap);
 
     // A frame of its own per call would leave the grid behind in the first

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LGPL-2.1-or-later
 # Fails when a code block of README.md that stands for a file of the tree
 # (announced by a line "<!-- file: PATH -->" just before it) differs from
 # that file, or when one of the files in REQUIRED has no block.

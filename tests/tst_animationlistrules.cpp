@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The animation list page's rules on their own, over rows written as
 // short texts: where a move takes the selection, which number each row of
 // a group shows, what the play button offers, which rows a selection

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The object animation panel over the stand-in host: its two tabs, what a
 // tab click emits, and how the dock's calls reach the object page and the
 // list page.

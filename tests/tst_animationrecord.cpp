@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "common/propertycommand.h"
 #include "objanimation/animationrecord.h"
 #include "platform/treeitem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // What the animation panel and the slide setting dock rely on of the shared
 // widgets, the host's document chain and the stand-in host.
 #include "common/activeslide.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleapplication.h"
 #include "penboxfixture.h"
 #include "pen_shape/brushrecord.h"
@@ -73,6 +74,15 @@ private Q_SLOTS:
     void reading();
     void writing_data();
     void writing();
+    void lineStyles_data();
+    void lineStyles();
+    void opacityPositions_data();
+    void opacityPositions();
+    void everyOpacityPositionSurvives();
+    void comboTexts_data();
+    void comboTexts();
+    void comboValues_data();
+    void comboValues();
 
     void writtenRecord_data();
     void writtenRecord();
@@ -281,6 +291,111 @@ void TestBrushRecord::writing()
     const QJsonValue written = BrushRecord::writeMember(member, value);
     QCOMPARE(written.type(), expected.type());
     QCOMPARE(written, expected);
+}
+
+void TestBrushRecord::lineStyles_data()
+{
+    QTest::addColumn<int>("dashStyle");
+    QTest::addColumn<QString>("lineStyle");
+    QTest::addColumn<int>("written");
+
+    QTest::newRow("solid") << 1 << "line_5px" << 1;
+    QTest::newRow("dashed") << 0 << "imaginary-line_5px" << 0;
+    QTest::newRow("any other value") << 2 << "imaginary-line_5px" << 0;
+    QTest::newRow("negative") << -1 << "imaginary-line_5px" << 0;
+}
+
+void TestBrushRecord::lineStyles()
+{
+    QFETCH(int, dashStyle);
+    QFETCH(QString, lineStyle);
+    QFETCH(int, written);
+
+    QCOMPARE(BrushRecord::lineStyleOf(dashStyle), lineStyle);
+    QCOMPARE(BrushRecord::dashStyleOf(lineStyle), written);
+}
+
+void TestBrushRecord::opacityPositions_data()
+{
+    QTest::addColumn<double>("opacity");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("written 30") << 0.30000001192092896 << 30;
+    QTest::newRow("written 29") << 0.28999999165534973 << 29;
+    QTest::newRow("half way rounds up") << 0.455 << 46;
+    QTest::newRow("none") << 0.0 << 0;
+    QTest::newRow("above the range") << 1.5 << 100;
+    QTest::newRow("far above the range") << 1e12 << 100;
+    QTest::newRow("below the range") << -0.2 << 0;
+}
+
+void TestBrushRecord::opacityPositions()
+{
+    QFETCH(double, opacity);
+    QFETCH(int, position);
+
+    QCOMPARE(BrushRecord::opacityPosition(opacity), position);
+}
+
+void TestBrushRecord::everyOpacityPositionSurvives()
+{
+    for (int position = 1; position <= 100; ++position) {
+        const float opacity = BrushRecord::opacityAt(position);
+        QCOMPARE(opacity, position / 100.0f);
+        const QJsonValue written = BrushRecord::writeMember(QStringLiteral("Opacity"), opacity);
+        QCOMPARE(BrushRecord::opacityPosition(written.toDouble()), position);
+    }
+}
+
+void TestBrushRecord::comboTexts_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QJsonValue>("json");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("blink time") << "BlinkTime" << QJsonValue(2) << "2s";
+    QTest::newRow("blink time as text") << "BlinkTime" << QJsonValue("2") << "0s";
+    QTest::newRow("text size") << "HWPixelSize" << QJsonValue(12) << "12";
+    QTest::newRow("text size with a fraction") << "HWPixelSize" << QJsonValue(12.5) << "0";
+    QTest::newRow("recognition time") << "HWTime" << QJsonValue("1.5") << "1.5s";
+    QTest::newRow("recognition time missing") << "HWTime" << QJsonValue(QJsonValue::Undefined) << "s";
+    QTest::newRow("font") << "Font" << QJsonValue("DejaVu Sans") << "DejaVu Sans";
+    QTest::newRow("language missing") << "Lang" << QJsonValue(QJsonValue::Undefined) << "";
+}
+
+void TestBrushRecord::comboTexts()
+{
+    QFETCH(QString, member);
+    QFETCH(QJsonValue, json);
+    QFETCH(QString, text);
+
+    QJsonObject settings;
+    if (!json.isUndefined())
+        settings.insert(member, json);
+    QCOMPARE(BrushRecord::comboText(settings, member), text);
+}
+
+void TestBrushRecord::comboValues_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("blink time") << "BlinkTime" << "2s" << "2";
+    QTest::newRow("recognition time") << "HWTime" << "1.2s" << "1.2";
+    QTest::newRow("every s goes") << "HWTime" << "s1.s5s" << "1.5";
+    // Only the times lose their "s": a font keeps its name.
+    QTest::newRow("font") << "Font" << "DejaVu Sans" << "DejaVu Sans";
+    QTest::newRow("text size") << "HWPixelSize" << "12" << "12";
+}
+
+void TestBrushRecord::comboValues()
+{
+    QFETCH(QString, member);
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+
+    QCOMPARE(BrushRecord::comboValue(member, text), value);
 }
 
 void TestBrushRecord::writtenRecord_data()

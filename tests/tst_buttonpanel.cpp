@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleapplication.h"
 #include "testenvironment.h"
 #include "toolbarpanel/zbtoolbarbuttonpanel.h"
@@ -506,13 +507,13 @@ void TestButtonPanel::textsAreTranslatedAndElided()
     const auto panel = makePanel({{QStringLiteral("IDList"), QStringList{kDeleteItem, kDeletePixel}},
                                   {QStringLiteral("buttonFixedWidth"), 400}});
     QToolButton *item = buttonOf(*panel, kDeleteItem);
-    QCOMPARE(item->toolTip(), QStringLiteral("Object Eraser"));
-    QCOMPARE(item->text(), QStringLiteral("Object Eraser"));
+    QCOMPARE(item->toolTip(), QStringLiteral("Objects"));
+    QCOMPARE(item->text(), QStringLiteral("Objects"));
 
     const auto narrow = makePanel({{QStringLiteral("IDList"), QStringList{kDeleteItem}},
                                    {QStringLiteral("buttonFixedWidth"), 30}});
     QToolButton *cut = buttonOf(*narrow, kDeleteItem);
-    QCOMPARE(cut->toolTip(), QStringLiteral("Object Eraser"));
+    QCOMPARE(cut->toolTip(), QStringLiteral("Objects"));
     QVERIFY(cut->text() != cut->toolTip());
     QVERIFY(cut->text().isEmpty() || cut->text().endsWith(QChar(0x2026)));
     QVERIFY(cut->fontMetrics().horizontalAdvance(cut->text()) <= 28);

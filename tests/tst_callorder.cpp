@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The calling order every exported widget survives: a host that
 // retranslates all its widgets on a language switch reaches some before
 // their init; a host may hand over no application (or one without a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The shared editable properties of a selection and the object context menu
 // built from them: its entries, pickers, cycling entries, placement and
 // sub-menus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A host frees its objects when it likes: it replaces its document, lets a
 // deleted slide go with its undo history, closes a canvas or a window,
 // removes an object. Each case here frees one while a widget shows it and

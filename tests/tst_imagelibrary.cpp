@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleapplication.h"
 #include "exampleitem.h"
 #include "exampleslide.h"
@@ -27,6 +28,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QtTest>
 
 namespace {
@@ -74,6 +76,22 @@ ZBCustomToolButtonForQML *cellButton(ZBGridPanel *grid, int index)
     return qobject_cast<ZBCustomToolButtonForQML *>(grid->grid()->cells().value(index));
 }
 
+// `count` small pictures of a few sizes and colours in seven folders.
+void writePictures(const QString &root, int count)
+{
+    for (int i = 0; i < count; ++i)
+        ResourceFixture::writePng(root + QStringLiteral("/f%1/p%2.png").arg(i % 7).arg(i, 4, 10, QLatin1Char('0')),
+                                  QSize(4 + i % 5, 4), QColor::fromHsv(i % 360, 200, 200));
+}
+
+// Scrolls the grid's area to its end as the overlay bar does.
+void scrollToEnd(ZBGridPanel *grid)
+{
+    QScrollBar *bar = grid->scrollArea()->verticalBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+}
+
 } // namespace
 
 // The image library: its folder tree, its picture grid and the panel that
@@ -93,12 +111,15 @@ private Q_SLOTS:
     void headerAndSelectionAndUnknownPaths();
 
     void cellsFollowTheFolderTree();
-    void oversizedPictureGetsNoCell();
+    void oversizedPictureCellIsMarked();
     void folderLinkCycleEnds();
     void rebuildsOnlyForANewFolder();
     void rebuildScrollsToTopLeft();
     void pendingThumbnailsAreDropped();
+    void thumbnailsShareTheCachedPixels();
     void firstScreenWaitsForNoDecode();
+    void deferredCellsMatchCellsMadeAtOnce();
+    void cellJustScrolledInInserts();
 
     void panelTakesFrameSettings();
     void cellClickInserts_data();
@@ -285,32 +306,42 @@ void TestImageLibrary::cellsFollowTheFolderTree()
     grid.init({{QStringLiteral("imageDir"), m_fixture->imageDir()}});
     grid.sltDirPathChanged(root);
 
+    // The damaged x.jpg is known for what it is only once it is decoded.
     const QList<ZBItemInfo> infos = grid.itemInfos();
-    QCOMPARE(cellNames(infos, root), (QStringList{"a.PNG", "c.swf", "d/e.jpg"}));
+    QCOMPARE(cellNames(infos, root), (QStringList{"a.PNG", "c.swf", "d/e.jpg", "x.jpg"}));
     QCOMPARE(infos.at(0).name, QString());
     QCOMPARE(infos.at(1).name, QStringLiteral("c.swf"));
     QVERIFY(!infos.at(1).icon.isNull());
-    QCOMPARE(grid.grid()->cells().size(), 3);
+    QCOMPARE(grid.grid()->cells().size(), 4);
     QCOMPARE(cellButton(&grid, 1)->text(), QStringLiteral("c.swf"));
     QCOMPARE(cellButton(&grid, 0)->text(), QString());
 
-    // The pictures' thumbnails arrive, fitted into the icon, not enlarged.
+    // The pictures' thumbnails arrive, fitted into the icon, not enlarged;
+    // the damaged picture's cell is marked and takes no click.
     grid.thumbnailLoader()->waitForDone();
-    QCOMPARE(grid.thumbnailLoader()->decodedCount(), 2);
+    QCOMPARE(grid.thumbnailLoader()->decodedCount(), 3);
     const QIcon picture = cellButton(&grid, 0)->icon();
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.availableSizes().value(0), QSize(110, 73));
     QCOMPARE(cellButton(&grid, 2)->icon().availableSizes().value(0), QSize(40, 40));
+    QVERIFY(cellButton(&grid, 2)->isEnabled());
+    QVERIFY(!cellButton(&grid, 3)->icon().isNull());
+    QVERIFY(!cellButton(&grid, 3)->isEnabled());
+    QSignalSpy clicked(&grid, &ZBGridPanel::sigCurGridItemInfo);
+    QTest::mouseClick(cellButton(&grid, 3), Qt::LeftButton);
+    QCOMPARE(clicked.count(), 0);
 
-    // Shown again, the folder's thumbnails come from the cache.
+    // Shown again, the folder's thumbnails, and its refusal, come from the
+    // cache.
     grid.sltDirPathChanged(root + QStringLiteral("/d"));
     grid.sltDirPathChanged(root);
     grid.thumbnailLoader()->waitForDone();
     QCOMPARE(grid.thumbnailLoader()->decodedCount(), 0);
     QVERIFY(!cellButton(&grid, 2)->icon().isNull());
+    QVERIFY(!cellButton(&grid, 3)->isEnabled());
 }
 
-void TestImageLibrary::oversizedPictureGetsNoCell()
+void TestImageLibrary::oversizedPictureCellIsMarked()
 {
     const QString root = m_fixture->root() + QStringLiteral("/lib");
     ResourceFixture::writePng(root + QStringLiteral("/small.png"), QSize(8, 8), Qt::red);
@@ -319,12 +350,18 @@ void TestImageLibrary::oversizedPictureGetsNoCell()
     QVERIFY(writeHugeHeader(root + QStringLiteral("/fits.bmp"), 10000));
     QCOMPARE(QImageReader(root + QStringLiteral("/huge.bmp")).size(), QSize(20000, 20000));
 
+    // The huge one is refused unread; the one that fits has no pixels to
+    // decode. Both cells are marked, the small picture's is not.
     ZBGridPanel grid(nullptr, 4, 4);
     grid.init(QVariantMap());
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("too large.*huge\\.bmp")));
     grid.sltDirPathChanged(root);
-    QCOMPARE(cellNames(grid.itemInfos(), root), (QStringList{"fits.bmp", "small.png"}));
+    QCOMPARE(cellNames(grid.itemInfos(), root), (QStringList{"fits.bmp", "huge.bmp", "small.png"}));
     grid.thumbnailLoader()->waitForDone();
+    QVERIFY(!cellButton(&grid, 0)->isEnabled());
+    QVERIFY(!cellButton(&grid, 1)->isEnabled());
+    QVERIFY(cellButton(&grid, 2)->isEnabled());
+    QVERIFY(!cellButton(&grid, 2)->icon().isNull());
 }
 
 void TestImageLibrary::folderLinkCycleEnds()
@@ -348,7 +385,7 @@ void TestImageLibrary::rebuildsOnlyForANewFolder()
     grid.init(QVariantMap());
     grid.sltDirPathChanged(root);
     const QList<QWidget *> first = grid.grid()->cells();
-    QCOMPARE(first.size(), 3);
+    QCOMPARE(first.size(), 4);
 
     grid.sltDirPathChanged(root);
     QCOMPARE(grid.grid()->cells(), first);
@@ -423,6 +460,32 @@ void TestImageLibrary::pendingThumbnailsAreDropped()
     QCoreApplication::processEvents();
 }
 
+// A thumbnail shown again is the cache's own pixels, whatever the
+// picture's format: one copy of each.
+void TestImageLibrary::thumbnailsShareTheCachedPixels()
+{
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    QVERIFY(makeFolder(root));
+    QImage translucent(40, 30, QImage::Format_ARGB32);
+    translucent.fill(QColor(255, 0, 0, 128));
+    QVERIFY(translucent.save(root + QStringLiteral("/translucent.png")));
+    QVERIFY(ResourceFixture::writeJpeg(root + QStringLiteral("/opaque.jpg"), QSize(40, 30), Qt::blue));
+    const QStringList paths{root + QStringLiteral("/translucent.png"), root + QStringLiteral("/opaque.jpg")};
+
+    ThumbnailLoader loader;
+    QSignalSpy ready(&loader, &ThumbnailLoader::thumbnailReady);
+    loader.request(paths, QSize(110, 100));
+    loader.waitForDone();
+    loader.request(paths, QSize(110, 100));
+    loader.waitForDone();
+    QCOMPARE(ready.count(), 4);
+    QMap<int, QList<qint64>> keys;
+    for (const QList<QVariant> &args : qAsConst(ready))
+        keys[args.at(0).toInt()] << args.at(1).value<QPixmap>().cacheKey();
+    for (int index : {0, 1})
+        QCOMPARE(keys.value(index).value(0), keys.value(index).value(1));
+}
+
 void TestImageLibrary::firstScreenWaitsForNoDecode()
 {
     // More pictures than the screen shows, in nested folders.
@@ -451,6 +514,98 @@ void TestImageLibrary::firstScreenWaitsForNoDecode()
     };
     QTRY_COMPARE(withIcon(), count);
     QCOMPARE(grid.thumbnailLoader()->decodedCount(), count);
+}
+
+// A shown grid makes the cells out of view after its first screen; what
+// the user and the host see of them is what a grid out of view, which
+// makes them all at once, shows.
+void TestImageLibrary::deferredCellsMatchCellsMadeAtOnce()
+{
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    constexpr int count = 2000;
+    writePictures(root, count);
+
+    ZBGridPanel atOnce(nullptr, 4, 4);
+    atOnce.resize(520, 400);
+    atOnce.init(QVariantMap());
+    atOnce.sltDirPathChanged(root);
+    QCOMPARE(atOnce.grid()->pendingCellCount(), 0);
+
+    ZBGridPanel shown(nullptr, 4, 4);
+    shown.resize(520, 400);
+    shown.init(QVariantMap());
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    shown.sltDirPathChanged(root);
+    ZBTableWidgetFullGrid *grid = shown.grid();
+    QVERIFY(grid->pendingCellCount() > count / 2);
+    QVERIFY(grid->cells().first());
+    // The last rows, scrolled into view before their batch, are made then.
+    scrollToEnd(&shown);
+    QVERIFY(grid->pendingCellCount() > 0);
+    QVERIFY(grid->cells().last());
+    QTRY_COMPARE(grid->pendingCellCount(), 0);
+
+    QCOMPARE(shown.itemInfos().size(), count);
+    QCOMPARE(cellNames(shown.itemInfos(), root), cellNames(atOnce.itemInfos(), root));
+    QCOMPARE(grid->table()->rowCount(), atOnce.grid()->table()->rowCount());
+    QCOMPARE(grid->size(), atOnce.grid()->size());
+    shown.thumbnailLoader()->waitForDone();
+    atOnce.thumbnailLoader()->waitForDone();
+    QSignalSpy shownClicks(&shown, &ZBGridPanel::sigCurGridItemInfo);
+    QSignalSpy atOnceClicks(&atOnce, &ZBGridPanel::sigCurGridItemInfo);
+    QSignalSpy shownInfos(grid, &ZBTableWidgetFullGrid::sigCellClicked);
+    QSignalSpy atOnceInfos(atOnce.grid(), &ZBTableWidgetFullGrid::sigCellClicked);
+    for (int i = 0; i < count; ++i) {
+        ZBCustomToolButtonForQML *cell = cellButton(&shown, i);
+        ZBCustomToolButtonForQML *reference = cellButton(&atOnce, i);
+        QVERIFY(cell);
+        QCOMPARE(grid->table()->cellWidget(i / 4, i % 4), cell->parentWidget());
+        QCOMPARE(cell->size(), reference->size());
+        QCOMPARE(cell->isEnabled(), reference->isEnabled());
+        QCOMPARE(cell->icon().pixmap(cell->iconSize()).toImage(),
+                 reference->icon().pixmap(reference->iconSize()).toImage());
+        cell->click();
+        reference->click();
+    }
+    QCOMPARE(shownClicks.count(), count);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(shownClicks.at(i), atOnceClicks.at(i));
+        const auto info = shownInfos.at(i).at(0).value<ZBItemInfo>();
+        const auto reference = atOnceInfos.at(i).at(0).value<ZBItemInfo>();
+        QCOMPARE(info.path, reference.path);
+        QCOMPARE(info.name, reference.name);
+        QCOMPARE(info.icon.isNull(), reference.icon.isNull());
+    }
+    QCOMPARE(shownClicks.last().at(0).toString(), atOnce.itemInfos().last().path);
+}
+
+void TestImageLibrary::cellJustScrolledInInserts()
+{
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    writePictures(root, 400);
+    ZBLocalImageResourcePanel *panel = makePanel(root);
+    panel->findChild<ZBPanelTitle *>()->nailButton()->click();
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    ZBGridPanel *grid = panel->contentWidget()->gridPanel();
+    grid->sltDirPathChanged(root);
+    QVERIFY(!grid->grid()->cells().last());
+    scrollToEnd(grid);
+    ZBCustomToolButtonForQML *last = cellButton(grid, 399);
+    QVERIFY(last);
+    QVERIFY(last->isVisible());
+    m_app->moduleManager()->clear();
+    // The button's own click: a synthetic press on a grid just moved by
+    // its bar is held by the kinetic scroller, with or without deferred
+    // cells.
+    last->click();
+    const QVector<RecordedCall> calls = m_app->moduleManager()->calls();
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.at(0).name, QStringLiteral("createItem"));
+    QCOMPARE(calls.at(0).params.value(QStringLiteral("request")).toMap().value(QStringLiteral("MultiMediaFile")).toString(),
+             grid->itemInfos().last().path);
+    grid->thumbnailLoader()->waitForDone();
 }
 
 void TestImageLibrary::panelTakesFrameSettings()

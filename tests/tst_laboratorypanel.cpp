@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "common/zbpaneltitle.h"
 #include "exampleapplication.h"
 #include "exampleflashbox.h"
@@ -140,6 +141,8 @@ private Q_SLOTS:
     void pageChoiceAndTitle();
     void chapterFillsThreeColumns();
     void sameChapterKeepsCellsGradeChangeEmpties();
+    void cellLookIsThePartSheet_data();
+    void cellLookIsThePartSheet();
     void relativePath_data();
     void relativePath();
     void insertEndToEndAndHiding_data();
@@ -272,6 +275,48 @@ void TestLaboratoryPanel::sameChapterKeepsCellsGradeChangeEmpties()
     pressChapter(lab, QStringLiteral("C1"));
     QCOMPARE(lab->grid()->cells().size(), 3);
     QCOMPARE(toolTips(lab->cellButtons()), QStringList({"i1", "i2", "a"}));
+}
+
+void TestLaboratoryPanel::cellLookIsThePartSheet_data()
+{
+    QTest::addColumn<QString>("state");
+    for (const char *state : {"normal", "hover", "pressed", "disabled"})
+        QTest::newRow(state) << QString::fromLatin1(state);
+}
+
+// The page gives its cells their look through the grid, one sheet for all;
+// each must look as with the cell sheet on the button itself.
+void TestLaboratoryPanel::cellLookIsThePartSheet()
+{
+    QFETCH(QString, state);
+    const auto picture = [this, &state](bool sheetOnEachButton) {
+        auto panel = makePanel(kPhys);
+        ZBLaboratoryPanel *lab = page(panel.get());
+        panel->show();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("left out.*x,y")));
+        pressChapter(lab, QStringLiteral("C1"));
+        if (sheetOnEachButton) {
+            for (QToolButton *button : lab->cellButtons())
+                button->setStyleSheet(ZBLaboratoryPanel::cellStyleSheet());
+        }
+        QToolButton *button = lab->cellButtons().first();
+        if (state == QLatin1String("hover"))
+            button->setAttribute(Qt::WA_UnderMouse, true);
+        else if (state == QLatin1String("pressed"))
+            button->setDown(true);
+        else if (state == QLatin1String("disabled"))
+            button->setEnabled(false);
+        QCoreApplication::processEvents();
+        return lab->grab().toImage();
+    };
+    const QImage ours = picture(false);
+    QCOMPARE(ours, picture(true));
+    if (state != QLatin1String("normal") && state != QLatin1String("disabled")) {
+        const QString keep = state;
+        state = QStringLiteral("normal");
+        QVERIFY(ours != picture(false));
+        state = keep;
+    }
 }
 
 void TestLaboratoryPanel::relativePath_data()

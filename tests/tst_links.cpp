@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The context menu's commands, the link dialog and the text link pop-up,
 // and how the example host reads and follows what they send.
 #include "examplelinkopener.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // One row of the animation list: what it shows of its record, the commands
 // its changes send, and its "more" menu with the option grid and the
 // duration frame.

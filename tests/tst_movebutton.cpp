@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "common/dragstarter.h"
 #include "startup_widget/toolbardragpayload.h"
 #include "startup_widget/zbmovebutton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "common/popupanchor.h"
 #include "common/zbpaneltitle.h"
 #include "common/zbpanelwithnail.h"

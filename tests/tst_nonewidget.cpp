@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The none and multi pages, driven through the stand-in host whose slides
 // own the animation models the pages remove records from.
 #include "animationfixture.h"

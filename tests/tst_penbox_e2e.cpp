@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleapplication.h"
 #include "examplepenboxhost.h"
 #include "pen_shape/brushrecord.h"
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void everyPenReportsAndDraws();
     void placementBesideTheButton_data();
     void placementBesideTheButton();
+    void handwritingStartsOnTheHostLanguage_data();
+    void handwritingStartsOnTheHostLanguage();
 
 private:
     void tap(ZBMoveButton *button);
@@ -327,6 +330,25 @@ void TestPenBoxEndToEnd::placementBesideTheButton()
     QFETCH(QVariantMap, anchor);
     QFETCH(QPoint, expected);
     QCOMPARE(ExamplePenBoxHost::placeBeside(anchor, QSize(200, 100), QRect(0, 0, 800, 600)), expected);
+}
+
+void TestPenBoxEndToEnd::handwritingStartsOnTheHostLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("offered") << "en_US" << "en_US";
+    QTest::newRow("none given") << QString() << "zh_CN";
+    QTest::newRow("not offered") << "fr_FR" << "zh_CN";
+}
+
+void TestPenBoxEndToEnd::handwritingStartsOnTheHostLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, started);
+    ExamplePenBoxHost host(nullptr, nullptr);
+    host.initPenBox({{QStringLiteral("LanguageList"), QStringList{QStringLiteral("zh_CN"), QStringLiteral("en_US")}}}, language);
+    const QJsonObject handwriting = host.currentRecord().value(QStringLiteral("ID_TOOL_HANDWRITINGRECO")).toObject();
+    QCOMPARE(handwriting.value(QStringLiteral("Lang")).toString(), started);
 }
 
 QTEST_MAIN(TestPenBoxEndToEnd)

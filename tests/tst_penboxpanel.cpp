@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleapplication.h"
 #include "penboxfixture.h"
 #include "pen_shape/paintwidget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "menuwidgets/colordynamicwidget.h"
 #include "menuwidgets/linewidthdynamicwidget.h"
 #include "menuwidgets/pickertables.h"

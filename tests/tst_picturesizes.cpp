@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Pictures whose header claims a huge size. The loader refuses them unread
 // and remembers what it read; and every widget built over a picture folder
 // in which each picture claims 12000 x 12000 pixels must stay far below the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Every pop-up opened and closed many times: the heap must not grow with
 // the cycles, and nothing may be left unreachable at the end (the
 // sanitizer build checks leaks).

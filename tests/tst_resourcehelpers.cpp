@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "localresourcewidget/zbcustomtoolbuttonforqml.h"
 #include "localresourcewidget/zbdiroperate.h"
 #include "localresourcewidget/zboperatefileresource.h"

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleapplication.h"
 #include "localresourcewidget/thumbnailloader.h"
 #include "localresourcewidget/zbgridpanel.h"
+#include "localresourcewidget/zbtablewidgetfullgrid.h"
 #include "laboratorywidget/zblaboratorynavigation.h"
 #include "laboratorywidget/zblaboratorypanel.h"
 #include "quietmessages.h"
@@ -270,15 +272,25 @@ void TestResourcesBadInput::pictureFolders()
     grid.sltDirPathChanged(root);
     grid.thumbnailLoader()->waitForDone();
 
+    // Every picture gets its cell; the cut-off photograph's header is
+    // whole, so it is offered with what of it decodes; the others' cells
+    // are marked and take no click.
     QStringList names;
-    for (const ZBItemInfo &info : grid.itemInfos())
-        names << QFileInfo(info.path).fileName();
+    QStringList offered;
+    const QList<QWidget *> cells = grid.grid()->cells();
+    for (int i = 0; i < grid.itemInfos().size(); ++i) {
+        names << QFileInfo(grid.itemInfos().at(i).path).fileName();
+        if (cells.at(i)->isEnabled())
+            offered << names.last();
+    }
     names.sort();
+    offered.sort();
     QStringList expected = good;
     expected << QStringLiteral("truncated.jpg");
     expected.sort();
-    // The cut-off photograph's header is whole, so it is offered with what
-    // of it decodes; the others are left out.
+    QCOMPARE(offered, expected);
+    expected << QStringLiteral("damaged.png") << QStringLiteral("zero.png") << QStringLiteral("huge.bmp");
+    expected.sort();
     QCOMPARE(names, expected);
     QCOMPARE(snapshot(root), before);
 }

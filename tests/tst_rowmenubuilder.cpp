@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The animation row's menu builder on its own: entries and sub-menus, the
 // effect option and trigger object sub-menus, a property effect's option
 // grid and the duration frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The entry and exit effect page driven through the stand-in host: its
 // slides own the animation models the page writes into.
 #include "animationfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The animation list page driven through the stand-in host: the list it
 // builds from the slide's model, the selection in both directions, moves,
 // trigger and mode changes, deletion, adding and changing from the effect

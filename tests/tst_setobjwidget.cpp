@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The object page driven through the stand-in host: which section it shows
 // for a selection, how tall it is, and how removals reach the model.
 #include "animationfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The property effect page driven through the stand-in host: its objects
 // offer colour and width properties, its slides own the animation models.
 #include "exampleapplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The slide setting dock over the stand-in host: its pages per frame mode,
 // the state changes it relays, the commands of the animation page reaching
 // the host through it, and what it hands on to the animation page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "quietmessages.h"
 #include "setupdialogfixture.h"
 #include "setup_setting/toolbarmainmenusetupandquick_i.h"

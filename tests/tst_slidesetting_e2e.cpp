@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The slide setting widgets from end to end, as a host uses them: the
 // example host's canvas with its selection, the setting dock beside it,
 // the context menu with its link dialog, and page turns in teaching mode.

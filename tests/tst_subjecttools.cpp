@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleapplication.h"
+#include "examplehosttranslator.h"
 #include "exampleitem.h"
+#include "examplesubjecttools.h"
 #include "platform/zbtoolbeltfunctions.h"
 #include "quietmessages.h"
 #include "resourcefixture.h"
@@ -111,6 +114,8 @@ private Q_SLOTS:
     void title();
     void shownTextsAreTranslated_data();
     void shownTextsAreTranslated();
+    void hostToolsSpeakTheHostLanguage_data();
+    void hostToolsSpeakTheHostLanguage();
 
     void routing_data();
     void routing();
@@ -406,6 +411,44 @@ void TestSubjectTools::shownTextsAreTranslated()
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(view->findChild<QLabel *>()->text(), title);
     QCOMPARE(headingOf(*view, "Mechanics")->text(), QStringLiteral("Mechanics"));
+}
+
+// The example host hands the pop-up its headings and labels in the
+// language its translator speaks; the pop-up shows them as they come.
+void TestSubjectTools::hostToolsSpeakTheHostLanguage_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("en_US") << QStringList{"en_US"} << "Mechanics" << "Spring";
+    QTest::newRow("zh_CN") << QStringList{"zh_CN"} << QStringLiteral("力学") << QStringLiteral("弹簧");
+    QTest::newRow("switched to zh_CN") << QStringList{"en_US", "zh_CN"} << QStringLiteral("力学") << QStringLiteral("弹簧");
+    QTest::newRow("unknown language") << QStringList{"fr_FR"} << "Mechanics" << "Spring";
+}
+
+void TestSubjectTools::hostToolsSpeakTheHostLanguage()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, heading);
+    QFETCH(QString, label);
+    ExampleHostTranslator texts(languages.takeFirst());
+    for (const QString &language : qAsConst(languages))
+        texts.setLanguage(language);
+    QCoreApplication::installTranslator(&texts);
+    const QList<QVariant> actions = ExampleSubjectTools::actions(kPhysics);
+    QCoreApplication::removeTranslator(&texts);
+
+    const auto view = makeView(actions);
+    QToolButton *shown = headingOf(*view, heading);
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), heading);
+    QToolButton *spring = nullptr;
+    for (QToolButton *tool : groupOf(*view, heading)->findChildren<QToolButton *>()) {
+        if (tool->property("ID").toString() == QLatin1String("ID_PHYS_SPRING"))
+            spring = tool;
+    }
+    QVERIFY(spring);
+    QCOMPARE(spring->toolTip(), label);
 }
 
 void TestSubjectTools::routing_data()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "exampleapplication.h"
 #include "testenvironment.h"
 #include "toolbarpanel/zbtoolbarsliderpanel.h"
@@ -204,9 +205,9 @@ void TestToolbarPanels::titleTextsFollowTheLanguage()
     QVERIFY(translator.load(QStringLiteral(PANELFORGE_TRANSLATION_DIR "/Lumora_en_US.qm")));
     QCoreApplication::installTranslator(&translator);
     title->setTitle(QStringLiteral("ID_ITEM_DELETE_PIXEL"));
-    QCOMPARE(label->text(), QStringLiteral("Pixel Eraser"));
+    QCOMPARE(label->text(), QStringLiteral("Pixels"));
     title->retranslateUi();
-    QCOMPARE(label->text(), QStringLiteral("Pixel Eraser"));
+    QCOMPARE(label->text(), QStringLiteral("Pixels"));
     QCOMPARE(close->toolTip(), QStringLiteral("Close"));
     QCoreApplication::removeTranslator(&translator);
 }

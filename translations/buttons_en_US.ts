@@ -5,11 +5,11 @@
     <name>QObject</name>
     <message>
         <source>ID_ITEM_DELETE_PIXEL</source>
-        <translation>Pixel Eraser</translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>ID_ITEM_DELETE_ITEM</source>
-        <translation>Object Eraser</translation>
+        <translation>Objects</translation>
     </message>
     <message>
         <source>ID_SHAPE_LINE_COLOR</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>ID_TOOL_3060TRIANGLE</source>
-        <translation>30°-60° Set Square</translation>
+        <translation>30° square</translation>
     </message>
     <message>
         <source>ID_TOOL_4545TRIANGLE</source>
-        <translation>45° Set Square</translation>
+        <translation>45° square</translation>
     </message>
     <message>
         <source>ID_SYSTEM_SETUP_BASIC</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>ID_TOOL_3060TRIANGLE</source>
-        <translation>30°-60°三角板</translation>
+        <translation>30°三角板</translation>
     </message>
     <message>
         <source>ID_TOOL_4545TRIANGLE</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>ID_ZB_ITEM_LINK_WEB</source>
-        <translation>Web page</translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>ID_ZB_ITEM_LINK_TEXT</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>ID_TOOL_SCREENKEYBOARD</source>
-        <translation>Screen keyboard</translation>
+        <translation>Keyboard</translation>
     </message>
     <message>
         <source>ID_TOOL_CLOCK_TIMER</source>

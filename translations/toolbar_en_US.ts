@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>ID_ZB_ITEM_EDIT_DELETE</source>
-        <translation>Delete Page</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>ID_SLIDE_PRE</source>

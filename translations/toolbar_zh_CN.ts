@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>ID_ZB_ITEM_EDIT_DELETE</source>
-        <translation>删除页</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>ID_SLIDE_PRE</source>

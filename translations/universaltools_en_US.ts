@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>ID_TOOL_VestaVK</source>
-        <translation>Virtual keyboard</translation>
+        <translation>Touch keys</translation>
     </message>
     <message>
         <source>ID_ITEM_VISUALIZER</source>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef CHECKEDPICTURE_H
 #define CHECKEDPICTURE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "common/framesetting.h"
 
 #include "host/izbapplication.h"
@@ -9,7 +10,11 @@ namespace PanelForge {
 
 QVariant frameSetting(IZBApplication *app, const QString &key)
 {
-    IZBFrame *frame = app ? app->getFrame() : nullptr;
+    return frameSetting(app ? app->getFrame() : nullptr, key);
+}
+
+QVariant frameSetting(IZBFrame *frame, const QString &key)
+{
     return frame ? frame->getParameters(key) : QVariant();
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef LANGUAGECODE_H
 #define LANGUAGECODE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef PROPERTYCOMMAND_H
 #define PROPERTYCOMMAND_H
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "common/toolbuttonbase.h"
 
+#include "common/framekeys.h"
 #include "common/popupanchor.h"
 #include "common/toolbuttonicons.h"
-#include "host/izbframe.h"
 #include "panelforgelog.h"
 
 #include <QApplication>
@@ -37,16 +38,16 @@ void ToolButtonBase::setToolbuttonIcons(QString name)
         qCDebug(lcPanelForge) << "ToolButtonBase::setToolbuttonIcons: no frame for" << name;
         return;
     }
-    m_strImageDir = m_pFrame->getParameters(QStringLiteral("imageDir")).toString();
+    m_strImageDir = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::ImageDir);
     m_strIconPath = QStringLiteral("%1%2/%3.%4")
                         .arg(m_strImageDir,
-                             m_pFrame->getParameters(QStringLiteral("frameButtonDir")).toString(),
+                             PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::ButtonDir),
                              name, QStringLiteral("png"));
 
     // A missing setting reads as an invalid size (-1 x -1): it counts as 0.
-    const int side = qMax(0, m_pFrame->getParameters(QStringLiteral("frameButtonSize")).toSize().height());
-    const QSize plus = m_pFrame->getParameters(QStringLiteral("frameButtonPlus")).toSize();
-    const int fontHeight = m_pFrame->getParameters(QStringLiteral("frameFontHeight")).toInt();
+    const int side = qMax(0, PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::ButtonSize).height());
+    const QSize plus = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::ButtonPlus);
+    const int fontHeight = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::FontHeight);
 
     setFixedSize(side + qMax(0, plus.width()), side + qMax(0, plus.height()));
     setIconSize(QSize(side, side));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBPANELTITLE_H
 #define ZBPANELTITLE_H
 

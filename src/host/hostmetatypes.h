@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef HOSTMETATYPES_H
 #define HOSTMETATYPES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef IZBFRAME_H
 #define IZBFRAME_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef IZBMODULEMANAGER_H
 #define IZBMODULEMANAGER_H
 

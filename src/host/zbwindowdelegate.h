@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBWINDOWDELEGATE_H
 #define ZBWINDOWDELEGATE_H
 

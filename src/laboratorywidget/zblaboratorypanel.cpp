@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "laboratorywidget/zblaboratorypanel.h"
 
 #include "common/stylesheetpaint.h"
@@ -65,6 +66,7 @@ void ZBLaboratoryPanel::init()
     m_pGrid->setCellSize(m_cellSize);
     m_pGrid->setIconSize(m_iconSize);
     m_pGrid->setColumnCount(kColumns);
+    m_pGrid->setCellRules(cellRules(ZBTableWidgetFullGrid::widgetCellScope()));
     m_pScrollArea->setWidget(m_pGrid);
     m_pGrid->setAreaSize(m_gridSize.width(), m_gridSize.height());
     m_pScrollArea->setFixedSize(m_gridSize);
@@ -133,13 +135,19 @@ QStringList ZBLaboratoryPanel::chapterRecords(const QString &chapterPath, const 
 
 QString ZBLaboratoryPanel::cellStyleSheet()
 {
+    return cellRules(QString());
+}
+
+QString ZBLaboratoryPanel::cellRules(const QString &scope)
+{
     return QStringLiteral(
-               "QToolButton{border:0px solid #dbdbdb;background-color:white;color:#333333;font-size:{%1}px;"
+               "%1QToolButton{border:0px solid #dbdbdb;background-color:white;color:#333333;font-size:{%2}px;"
                "padding-top:8px;padding-bottom:5px;}"
-               "QToolButton:pressed{border:0px solid blue;background-color:#dfdfdf;padding-top:8px;padding-bottom:5px;}"
-               "QToolButton:checked{border:0px solid orange;background-color:#dfdfdf;padding-top:8px;padding-bottom:5px;}"
-               "QToolButton:hover:!pressed:!checked{background-color:#dfdfdf;padding-top:8px;padding-bottom:5px;}"
-               "QToolButton:disable{border:0px solid gray;background-color:white;padding-top:8px;padding-bottom:5px;}")
+               "%1QToolButton:pressed{border:0px solid blue;background-color:#dfdfdf;padding-top:8px;padding-bottom:5px;}"
+               "%1QToolButton:checked{border:0px solid orange;background-color:#dfdfdf;padding-top:8px;padding-bottom:5px;}"
+               "%1QToolButton:hover:!pressed:!checked{background-color:#dfdfdf;padding-top:8px;padding-bottom:5px;}"
+               "%1QToolButton:disable{border:0px solid gray;background-color:white;padding-top:8px;padding-bottom:5px;}")
+        .arg(scope)
         .arg(kFontSize);
 }
 
@@ -152,13 +160,9 @@ void ZBLaboratoryPanel::sltOnClickNavigationItem(QString path)
 
     m_cellButtons.clear();
     const QStringList records = chapterRecords(path, m_strOtherDir);
-    const QString style = cellStyleSheet();
-    const QList<QToolButton *> buttons =
-        m_pFileResource->createResourceButtons(records, 2, 1, 0, m_cellSize, m_iconSize, kFontSize);
-    for (QToolButton *button : buttons) {
-        button->setStyleSheet(style);
-        m_cellButtons.append(button);
-    }
+    // The cells' look is the grid's, one sheet for all of them.
+    m_cellButtons = m_pFileResource->createResourceButtons(records, 2, 1, 0, m_cellSize, m_iconSize, kFontSize,
+                                                           ZBCustomToolButtonForQML::LookSheet::Shared);
     handCellsToGrid();
     m_pScrollArea->resetScrollPosition();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBLABORATORYPANEL_H
 #define ZBLABORATORYPANEL_H
 
@@ -37,6 +38,9 @@ public:
     static QStringList chapterRecords(const QString &chapterPath, const QString &otherDir);
     // The look of one experiment cell.
     static QString cellStyleSheet();
+    // The same rules, each selector behind `scope` (empty, or a selector
+    // and a combinator).
+    static QString cellRules(const QString &scope);
 
     ZBLaboratoryNavigation *navigation() const { return m_pNavigation; }
     ZBTableWidgetFullGrid *grid() const { return m_pGrid; }

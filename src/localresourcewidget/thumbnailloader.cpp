@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "localresourcewidget/thumbnailloader.h"
 
 #include "common/checkedpicture.h"
-#include "panelforgelog.h"
 
 #include <QCache>
 #include <QCoreApplication>
@@ -28,9 +28,14 @@ QString cacheKey(const QString &path, const QSize &box)
         .arg(box.height());
 }
 
-bool isTooLarge(const QSize &size)
+// The pixels as a pixmap keeps them, so that the pixmap made from a
+// cached thumbnail shares them with the cache instead of copying.
+QImage inPixmapFormat(const QImage &image)
 {
-    return qint64(size.width()) * size.height() > ThumbnailLoader::kMaxPixels;
+    if (image.isNull())
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
 }
 
 } // namespace
@@ -67,6 +72,8 @@ public:
         return found;
     }
 
+    // A null image keeps the refusal, so that a picture that does not
+    // read is not read again either.
     void insert(const QString &key, const QImage &image)
     {
         QMutexLocker lock(&m_mutex);
@@ -96,50 +103,6 @@ ThumbnailLoader::~ThumbnailLoader()
 void ThumbnailLoader::setMaxThreadCount(int count)
 {
     m_pool.setMaxThreadCount(count);
-    m_headerPool.setMaxThreadCount(count);
-}
-
-namespace {
-
-bool acceptSize(const QString &path, const QSize &size)
-{
-    if (!size.isValid())
-        return false;
-    if (isTooLarge(size)) {
-        qCWarning(lcPanelForge) << "ThumbnailLoader: picture too large, left out:" << path << size;
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool ThumbnailLoader::isAcceptablePicture(const QString &path)
-{
-    return acceptSize(path, PanelForge::CheckedPicture::headerSize(path));
-}
-
-QVector<bool> ThumbnailLoader::acceptablePictures(const QStringList &paths)
-{
-    // Reading a header is a file open and a few reads: over a large folder
-    // they add up, so the pool's threads share them with this one.
-    QVector<QSize> sizes(paths.size());
-    QSize *const out = sizes.data();
-    std::atomic<int> next{0};
-    const auto work = [&paths, out, &next]() {
-        for (int i = next++; i < paths.size(); i = next++)
-            out[i] = PanelForge::CheckedPicture::headerSize(paths.at(i));
-    };
-    const int helpers = qMin(m_headerPool.maxThreadCount(), paths.size()) - 1;
-    for (int h = 0; h < helpers; ++h)
-        m_headerPool.start(QRunnable::create(work));
-    work();
-    m_headerPool.waitForDone();
-
-    QVector<bool> accepted(paths.size());
-    for (int i = 0; i < paths.size(); ++i)
-        accepted[i] = acceptSize(paths.at(i), sizes.at(i));
-    return accepted;
 }
 
 QSize ThumbnailLoader::thumbnailSize(const QSize &size, const QSize &box)
@@ -188,12 +151,14 @@ void ThumbnailLoader::decode(const std::shared_ptr<Batch> &batch)
         const QString key = cacheKey(path, batch->box);
         QImage image;
         if (!cache->find(key, &image)) {
-            image = readThumbnail(path, batch->box);
+            image = inPixmapFormat(readThumbnail(path, batch->box));
+            image.setDevicePixelRatio(batch->ratio);
             ++batch->decoded;
-            if (!image.isNull())
-                cache->insert(key, image);
+            cache->insert(key, image);
         }
-        image.setDevicePixelRatio(batch->ratio);
+        // The same box at another ratio is rare; it costs a copy.
+        if (!image.isNull())
+            image.setDevicePixelRatio(batch->ratio);
         bool first = false;
         {
             QMutexLocker lock(&batch->mutex);
@@ -236,6 +201,7 @@ void ThumbnailLoader::deliver(const std::shared_ptr<Batch> &batch)
     for (const auto &result : qAsConst(ready)) {
         if (batch != m_batch || batch->cancelled)
             return;
-        emit thumbnailReady(result.first, QPixmap::fromImage(result.second));
+        // In its own format the pixmap takes the image's pixels as they are.
+        emit thumbnailReady(result.first, QPixmap::fromImage(result.second, Qt::NoFormatConversion));
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef THUMBNAILLOADER_H
 #define THUMBNAILLOADER_H
 
@@ -14,7 +15,8 @@
 
 // Decodes the thumbnails of a picture grid off the GUI thread, each once,
 // at the size it is shown: a picture's header gives its size, the decoder
-// then scales while reading. The pictures are taken in the request's order
+// then scales while reading. A picture whose header does not read, or
+// names too many pixels, is refused there, before anything is decoded. The pictures are taken in the request's order
 // by at most as many workers as the pool has threads, so the first cells
 // are decoded first. Results come back in the order they finish, each with
 // its position in the last request, gathered into one delivery per turn of
@@ -27,20 +29,15 @@ public:
     explicit ThumbnailLoader(QObject *parent = nullptr);
     ~ThumbnailLoader() override;
 
-    // Pictures above this many pixels get no cell: decoding them could
-    // exhaust the memory or hold the decoder for seconds.
+    // Pictures above this many pixels are refused unread: decoding them
+    // could exhaust the memory or hold the decoder for seconds.
     static constexpr qint64 kMaxPixels = 100'000'000;
 
-    // Whether the file's header reads as a picture of an acceptable size.
-    static bool isAcceptablePicture(const QString &path);
-    // isAcceptablePicture for each of `paths`, the headers read on the
-    // pool's threads; what is left out is logged from the calling thread.
-    QVector<bool> acceptablePictures(const QStringList &paths);
     // The size a picture of `size` is read at to show in `box`: fitted into
     // it keeping the aspect ratio, never enlarged.
     static QSize thumbnailSize(const QSize &size, const QSize &box);
     // The picture at `path`, decoded at its thumbnail size for `box`; null
-    // when it does not read.
+    // when it does not read or is too large.
     static QImage readThumbnail(const QString &path, const QSize &box);
 
     // Drops what is pending and decodes `paths` in their order, at the size
@@ -58,7 +55,8 @@ public:
     void waitForDone();
 
 Q_SIGNALS:
-    // A null pixmap: the picture did not decode.
+    // A null pixmap: the picture was refused, or did not decode. A
+    // thumbnail's pixmap shares its pixels with the loader's cache.
     void thumbnailReady(int index, const QPixmap &pixmap);
 
 private:
@@ -69,8 +67,6 @@ private:
     void deliver(const std::shared_ptr<Batch> &batch);
 
     QThreadPool m_pool;
-    // Header reads wait for their own threads, not for decodes in flight.
-    QThreadPool m_headerPool;
     std::shared_ptr<Batch> m_batch;
     std::shared_ptr<Cache> m_cache;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "localresourcewidget/zbcustomtoolbuttonforqml.h"
 
 ZBCustomToolButtonForQML::ZBCustomToolButtonForQML(QWidget *parent, const QString &normal, const QString &pressed,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBCUSTOMTOOLBUTTONFORQML_H
 #define ZBCUSTOMTOOLBUTTONFORQML_H
 
@@ -14,8 +15,9 @@ class ZBCustomToolButtonForQML : public QToolButton
     Q_OBJECT
 public:
     // Where the five look rules live: in the button's own style sheet, or
-    // in one sheet an owner of many equal buttons places above them all
-    // (see lookRules); a sheet per button costs a parse per button.
+    // with its owner, in one sheet above many equal buttons (see
+    // lookRules) or in a look the owner sets on it instead; each sheet a
+    // button is given costs a parse.
     enum class LookSheet { Own, Shared };
 
     ZBCustomToolButtonForQML(QWidget *parent, const QString &normal, const QString &pressed,

@@ -1,16 +1,21 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "localresourcewidget/zbgridpanel.h"
 
 #include "common/checkedpicture.h"
 #include "common/stylesheetpaint.h"
 #include "localresourcewidget/thumbnailloader.h"
-#include "localresourcewidget/zbcustomtoolbuttonforqml.h"
 #include "localresourcewidget/zbscrollarea.h"
 #include "localresourcewidget/zbtablewidgetfullgrid.h"
 #include "panelforgelog.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QVector>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +29,32 @@ bool isPictureName(const QString &lowerName)
             return true;
     }
     return false;
+}
+
+struct Entry
+{
+    QString lowerName;
+    QString name;
+    bool isDir = false;
+};
+
+// The folders and files of `path` sorted by name ignoring case, as
+// QDir::entryInfoList sorts them (equal names in their exact order),
+// without the cost of its sort of file infos on a large folder.
+QVector<Entry> sortedEntries(const QString &path)
+{
+    QVector<Entry> entries;
+    QDirIterator it(path, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        entries.push_back({name.toLower(), name, it.fileInfo().isDir()});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        const int order = a.lowerName.compare(b.lowerName);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    return entries;
 }
 
 } // namespace
@@ -104,30 +135,10 @@ void ZBGridPanel::refreshGrid()
 void ZBGridPanel::findAvaliableImage(const QString &path)
 {
     QSet<QString> visited;
-    QFileInfoList found;
-    collect(path, visited, found);
-
-    // Only the pictures' headers are read here, all at once; the
-    // thumbnails follow.
-    QStringList pictures;
-    for (const QFileInfo &entry : qAsConst(found)) {
-        if (isPictureName(entry.fileName().toLower()))
-            pictures << entry.absoluteFilePath();
-    }
-    const QVector<bool> accepted = m_pLoader->acceptablePictures(pictures);
-    int picture = 0;
-    for (const QFileInfo &entry : qAsConst(found)) {
-        if (!isPictureName(entry.fileName().toLower())) {
-            qCDebug(lcPanelForge) << "swf " << entry.fileName() << entry.absoluteFilePath();
-            m_itemInfos << ZBItemInfo{entry.fileName(), flashIcon(), entry.absoluteFilePath()};
-        } else if (accepted.at(picture++)) {
-            m_pictureCells << m_itemInfos.size();
-            m_itemInfos << ZBItemInfo{QString(), QIcon(), entry.absoluteFilePath()};
-        }
-    }
+    collect(QFileInfo(path).absoluteFilePath(), visited);
 }
 
-void ZBGridPanel::collect(const QString &path, QSet<QString> &visited, QFileInfoList &found)
+void ZBGridPanel::collect(const QString &path, QSet<QString> &visited)
 {
     // Folder links are followed, but each folder is listed once: a link to
     // one of its own parents would otherwise never end.
@@ -136,16 +147,25 @@ void ZBGridPanel::collect(const QString &path, QSet<QString> &visited, QFileInfo
         return;
     visited.insert(canonical);
 
-    const QFileInfoList entries =
-        QDir(path).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo &entry : entries) {
-        if (entry.isDir()) {
-            collect(entry.absoluteFilePath(), visited, found);
+    // `path` is absolute and clean, and so is each entry's path below; no
+    // picture is read here: the decoder refuses what does not read or is
+    // too large, and its cell is marked then.
+    const QString folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    for (const Entry &entry : sortedEntries(path)) {
+        const QString &name = entry.name;
+        const QString &lowerName = entry.lowerName;
+        const QString entryPath = folder + name;
+        if (entry.isDir) {
+            collect(entryPath, visited);
             continue;
         }
-        const QString lowerName = entry.fileName().toLower();
-        if (isPictureName(lowerName) || lowerName.endsWith(QLatin1String(".swf")))
-            found << entry;
+        if (isPictureName(lowerName)) {
+            m_pictureCells << m_itemInfos.size();
+            m_itemInfos << ZBItemInfo{QString(), QIcon(), entryPath};
+        } else if (lowerName.endsWith(QLatin1String(".swf"))) {
+            qCDebug(lcPanelForge) << "swf " << name << entryPath;
+            m_itemInfos << ZBItemInfo{name, flashIcon(), entryPath};
+        }
     }
 }
 
@@ -164,13 +184,25 @@ QIcon ZBGridPanel::flashIcon()
 void ZBGridPanel::showThumbnail(int index, const QPixmap &pixmap)
 {
     const int cell = m_pictureCells.value(index, -1);
-    const QList<QWidget *> cells = m_pGridLayoutWidget->cells();
-    if (cell < 0 || cell >= cells.size() || pixmap.isNull())
+    if (cell < 0 || cell >= m_itemInfos.size())
         return;
+    if (pixmap.isNull()) {
+        // Nothing to insert: the cell shows the mark and takes no click.
+        m_pGridLayoutWidget->setCellIcon(cell, unreadableIcon());
+        m_pGridLayoutWidget->setCellEnabled(cell, false);
+        return;
+    }
+    // The panel's record and the cell share the one pixmap.
     ZBItemInfo &info = m_itemInfos[cell];
     info.icon = QIcon(pixmap);
-    if (auto *button = qobject_cast<ZBCustomToolButtonForQML *>(cells.at(cell)))
-        button->setIcon(info.icon);
+    m_pGridLayoutWidget->setCellIcon(cell, info.icon);
+}
+
+QIcon ZBGridPanel::unreadableIcon()
+{
+    if (m_unreadableIcon.isNull())
+        m_unreadableIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    return m_unreadableIcon;
 }
 
 void ZBGridPanel::sltCurGridItemInfo(ZBItemInfo info)

@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBGRIDPANEL_H
 #define ZBGRIDPANEL_H
 
 #include "localresourcewidget/zbiteminfo.h"
 
-#include <QFileInfoList>
 #include <QIcon>
 #include <QList>
 #include <QSet>
@@ -18,7 +18,9 @@ class ZBTableWidgetFullGrid;
 
 // The image library's grid: one cell per picture and Flash file of the
 // folder shown and of all its subfolders, depth first. The cells come
-// first; the pictures' thumbnails follow as they are decoded.
+// first; the pictures' thumbnails follow as they are decoded, and a
+// picture that does not decode, or is too large to, gets a marked cell
+// that takes no click.
 class ZBGridPanel : public QWidget
 {
     Q_OBJECT
@@ -50,11 +52,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The folder's pictures and Flash files, depth first, before their
-    // headers are read.
-    void collect(const QString &path, QSet<QString> &visited, QFileInfoList &found);
+    // Appends the cells of the absolute, clean `path`, depth first.
+    void collect(const QString &path, QSet<QString> &visited);
     void showThumbnail(int index, const QPixmap &pixmap);
     QIcon flashIcon();
+    QIcon unreadableIcon();
 
     QVBoxLayout *m_pLayout = nullptr;
     ZBTableWidgetFullGrid *m_pGridLayoutWidget = nullptr;
@@ -70,6 +72,7 @@ private:
     QVariantMap m_map;
     QIcon m_flashIcon;
     bool m_bFlashIconRead = false;
+    QIcon m_unreadableIcon;
 };
 
 #endif

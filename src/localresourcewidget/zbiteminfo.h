@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBITEMINFO_H
 #define ZBITEMINFO_H
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "localresourcewidget/zblocalimageresourcepanel.h"
 
+#include "common/framekeys.h"
 #include "common/initguard.h"
 #include "common/stylesheetpaint.h"
 #include "common/zbpaneltitle.h"
 #include "host/izbapplication.h"
-#include "host/izbframe.h"
 #include "host/izbmodulemanager.h"
 #include "localresourcewidget/zblocalinmageresourcewidget.h"
 #include "panelforgelog.h"
@@ -27,9 +28,8 @@ void ZBLocalImageResourcePanel::init(const QVariantMap &map)
     if (!PanelForge::canInit(m_pIApp, "ZBLocalImageResourcePanel::init"))
         return;
     m_map = map;
-    IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr;
-    m_map.insert(QStringLiteral("imageDir"), frame ? frame->getParameters(QStringLiteral("imageDir")).toString() : QString());
-    m_map.insert(QStringLiteral("fontSize"), frame ? frame->getParameters(QStringLiteral("frameFontHeight")).toInt() : 0);
+    m_map.insert(QStringLiteral("imageDir"), PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir));
+    m_map.insert(QStringLiteral("fontSize"), PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight));
     m_pTitle->init(m_map);
 
     // A second init replaces the content, which the panel's layout owns.

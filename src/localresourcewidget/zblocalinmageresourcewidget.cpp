@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "localresourcewidget/zblocalinmageresourcewidget.h"
 
 #include "common/checkedpicture.h"

@@ -1,7 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "localresourcewidget/zboperatefileresource.h"
 
 #include "common/checkedpicture.h"
-#include "localresourcewidget/zbcustomtoolbuttonforqml.h"
 #include "panelforgelog.h"
 
 #include <QApplication>
@@ -56,13 +56,20 @@ ZBOperateFileResource::Sizes ZBOperateFileResource::sizesForDesktopWidth(int wid
 
 QList<QToolButton *> ZBOperateFileResource::createResourceButtons(const QStringList &records, int textMode,
                                                                   int nameMode, int nameLimit, const QSize &cellSize,
-                                                                  const QSize &iconSize, int fontSize)
+                                                                  const QSize &iconSize, int fontSize,
+                                                                  ZBCustomToolButtonForQML::LookSheet look)
 {
     m_cellSize = cellSize;
     m_iconSize = iconSize;
     m_strBadIcon = m_strAppDir + QStringLiteral("/plugin/resource/images/uiicons/ZIDI_CLOUD_DEFAULT_BAD_32X32.jpg");
 
     const QString normal = QString::fromLatin1(NormalLook).arg(fontSize);
+    // Each sheet a button is given costs parses of it; the look given to
+    // its constructor would be replaced below, so it gets none there.
+    const QString sheet = QStringLiteral("QToolButton{%1}QToolButton:pressed{%2}QToolButton:checked{%3}"
+                                         "QToolButton:hover:!pressed:!checked{%4}QToolButton:disabled{%5}")
+                              .arg(normal, QLatin1String(PressedLook), QLatin1String(CheckedLook),
+                                   QLatin1String(HoverLook), QLatin1String(DisabledLook));
     QList<QToolButton *> buttons;
     for (const QString &record : records) {
         const QStringList fields = record.split(QLatin1Char(','));
@@ -75,7 +82,8 @@ QList<QToolButton *> ZBOperateFileResource::createResourceButtons(const QStringL
 
         auto *button = new ZBCustomToolButtonForQML(nullptr, normal, QLatin1String(PressedLook),
                                                     QLatin1String(CheckedLook), QLatin1String(HoverLook),
-                                                    QLatin1String(DisabledLook));
+                                                    QLatin1String(DisabledLook),
+                                                    ZBCustomToolButtonForQML::LookSheet::Shared);
         button->setCheckable(false);
         button->setFixedSize(m_cellSize);
         button->setIconSize(m_iconSize);
@@ -99,10 +107,8 @@ QList<QToolButton *> ZBOperateFileResource::createResourceButtons(const QStringL
         default:
             break;
         }
-        button->setStyleSheet(QStringLiteral("QToolButton{%1}QToolButton:pressed{%2}QToolButton:checked{%3}"
-                                             "QToolButton:hover:!pressed:!checked{%4}QToolButton:disabled{%5}")
-                                  .arg(normal, QLatin1String(PressedLook), QLatin1String(CheckedLook),
-                                       QLatin1String(HoverLook), QLatin1String(DisabledLook)));
+        if (look == ZBCustomToolButtonForQML::LookSheet::Own)
+            button->setStyleSheet(sheet);
         buttons.append(button);
         connect(button, &QToolButton::clicked, this, &ZBOperateFileResource::sltButtonClickedOperate2);
     }

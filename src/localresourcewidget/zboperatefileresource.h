@@ -1,5 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBOPERATEFILERESOURCE_H
 #define ZBOPERATEFILERESOURCE_H
+
+#include "localresourcewidget/zbcustomtoolbuttonforqml.h"
 
 #include <QList>
 #include <QSize>
@@ -31,9 +34,13 @@ public:
     // One parentless button per record of three or four fields, in record
     // order; the caller owns them. textMode 0: icon only, grown by 1.5 x
     // fontSize; 1: text only; 2: text under the icon, the caption fitted
-    // as nameMode and nameLimit say.
+    // as nameMode and nameLimit say. With `look` Shared the buttons get
+    // no sheet: a caller that places its own look above them saves each
+    // button the parses of a sheet it would replace.
     QList<QToolButton *> createResourceButtons(const QStringList &records, int textMode, int nameMode, int nameLimit,
-                                               const QSize &cellSize, const QSize &iconSize, int fontSize);
+                                               const QSize &cellSize, const QSize &iconSize, int fontSize,
+                                               ZBCustomToolButtonForQML::LookSheet look =
+                                                   ZBCustomToolButtonForQML::LookSheet::Own);
     // The picture at `path` fitted into the icon size, centred on white;
     // the fallback picture when `path` does not exist.
     void setBtnIcon(QToolButton *btn, const QString &path);

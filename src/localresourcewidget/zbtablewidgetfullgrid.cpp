@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "localresourcewidget/zbtablewidgetfullgrid.h"
 
 #include "common/framesetting.h"
@@ -8,10 +9,12 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTimerEvent>
 
 #include <algorithm>
 
@@ -93,10 +96,14 @@ ZBTableWidgetFullGrid::ZBTableWidgetFullGrid(QWidget *parent)
     m_pTableWidget->setIconSize(m_iconSize);
     m_pTableWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pTableWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTableWidget->viewport()->installEventFilter(this);
+    m_pWatchedParent = parentWidget();
+    if (m_pWatchedParent)
+        m_pWatchedParent->installEventFilter(this);
     adjustSize();
 }
 
-QWidget *ZBTableWidgetFullGrid::newContainer()
+ZBGridCellContainer *ZBTableWidgetFullGrid::newContainer()
 {
     // Born in the table's viewport, where the table would move it anyway:
     // each move repolishes the container and its cell under the sheets.
@@ -107,25 +114,22 @@ QWidget *ZBTableWidgetFullGrid::newContainer()
     return container;
 }
 
-void ZBTableWidgetFullGrid::wrapInContainer(QWidget *cell, QWidget *container)
-{
-    // Filled before it is installed, the layout posts no relayout request
-    // of its own (each one costs a search of the whole event queue); the
-    // container lays it out when it is shown.
-    auto *layout = new QHBoxLayout;
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(cell, 1, Qt::AlignCenter);
-    container->setLayout(layout);
-}
-
 void ZBTableWidgetFullGrid::releaseCells()
 {
     // A cell may be replaced from inside its own click, so the old ones go
     // with deleteLater; until then they are hidden, out of the group and
     // deaf. Their Qt parents still own them should no event loop run.
+    m_batchTimer.stop();
+    m_bBatchesAfterPaint = false;
+    m_infos.clear();
+    m_pendingIcons.clear();
+    m_disabledCells.clear();
+    m_nPending = 0;
+    m_nNextBatch = 0;
     for (int i = m_cells.size() - 1; i >= 0; --i) {
         QWidget *cell = m_cells.takeAt(i);
+        if (!cell)
+            continue;
         if (auto *button = qobject_cast<QAbstractButton *>(cell)) {
             m_pButtonGroup->removeButton(button);
             disconnect(button, nullptr, this, nullptr);
@@ -145,37 +149,134 @@ void ZBTableWidgetFullGrid::setChildrenInfo(const QList<ZBItemInfo> &infos, bool
 {
     m_bExternal = false;
     releaseCells();
-
-    const QString normal = QLatin1String(kNormalLook);
-    const QString pressed = QLatin1String(kPressedLook);
-    const QString checked = QLatin1String(kCheckedLook);
-    const QString hover = QLatin1String(kHoverLook);
-    const QString disabled = QLatin1String(kDisabledLook);
-    for (const ZBItemInfo &info : infos) {
-        QWidget *container = newContainer();
-        auto *button = new ZBCustomToolButtonForQML(container, normal, pressed, checked, hover, disabled,
-                                                    ZBCustomToolButtonForQML::LookSheet::Shared);
-        wrapInContainer(button, container);
-        if (!info.name.isEmpty()) {
-            qCDebug(lcPanelForge) << "ZBTableWidgetFullGrid  button->setText" << info.name;
-            button->setText(caption(info.name));
-            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        }
-        button->setToolTip(PanelForge::identifierText(info.name));
-        button->setFullText(info.name);
-        button->setIcon(info.icon);
-        button->setIconSize(m_iconSize);
-        button->setCustomProperty(QLatin1String(kItemInfo), QVariant::fromValue(info));
-        button->setFixedSize(m_cellSize.width() - 1, m_cellSize.height() - 1);
-        button->setCheckable(checkable);
-        connect(button, &QToolButton::clicked, this, &ZBTableWidgetFullGrid::lstButtonClicked);
-        // The ids the group would choose itself (-2, -3, ...), without its
-        // search over all earlier buttons for each new one.
-        m_pButtonGroup->addButton(button, -2 - m_cells.size());
-        m_cells.append(button);
-    }
+    m_infos = infos;
+    m_bCheckable = checkable;
+    m_nPending = infos.size();
+    for (int i = 0; i < infos.size(); ++i)
+        m_cells.append(nullptr);
     refreshTableSize();
     resetCellWidgets();
+    // A grid out of view has no first screen to hurry.
+    if (!isVisible()) {
+        buildPendingCells();
+        return;
+    }
+    buildRowsInView();
+    if (m_nPending == 0)
+        return;
+    // The rest once the first screen is drawn, or after a while should the
+    // window not be drawn (minimised, covered).
+    constexpr int kUndrawnMs = 250;
+    m_bBatchesAfterPaint = true;
+    m_batchTimer.start(kUndrawnMs, this);
+}
+
+void ZBTableWidgetFullGrid::buildCell(int index)
+{
+    const ZBItemInfo &info = m_infos.at(index);
+    ZBGridCellContainer *container = newContainer();
+    auto *button = new ZBCustomToolButtonForQML(container, QLatin1String(kNormalLook), QLatin1String(kPressedLook),
+                                                QLatin1String(kCheckedLook), QLatin1String(kHoverLook),
+                                                QLatin1String(kDisabledLook),
+                                                ZBCustomToolButtonForQML::LookSheet::Shared);
+    if (!info.name.isEmpty()) {
+        qCDebug(lcPanelForge) << "ZBTableWidgetFullGrid  button->setText" << info.name;
+        button->setText(caption(info.name));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    }
+    button->setToolTip(PanelForge::identifierText(info.name));
+    button->setFullText(info.name);
+    button->setIcon(m_pendingIcons.value(index, info.icon));
+    button->setIconSize(m_iconSize);
+    button->setCustomProperty(QLatin1String(kItemInfo), QVariant::fromValue(info));
+    button->setCheckable(m_bCheckable);
+    button->setEnabled(!m_disabledCells.contains(index));
+    connect(button, &QToolButton::clicked, this, &ZBTableWidgetFullGrid::lstButtonClicked);
+    // The ids the group would choose itself (-2, -3, ...), without its
+    // search over all earlier buttons for each new one.
+    m_pButtonGroup->addButton(button, -2 - index);
+    // Sized first, it needs no size hint to be centred.
+    button->setFixedSize(cellWidgetSize(index));
+    container->setCell(button);
+    m_cells[index] = button;
+    --m_nPending;
+    // Its record stays only as long as the button is to be made.
+    m_infos[index] = ZBItemInfo();
+    m_pendingIcons.remove(index);
+    m_disabledCells.remove(index);
+    placeCell(index);
+}
+
+void ZBTableWidgetFullGrid::buildRowsInView()
+{
+    const int columns = m_pTableWidget->columnCount();
+    const int cellH = m_cellSize.height();
+    if (m_nPending == 0 || columns <= 0 || cellH <= 0)
+        return;
+    // The part of the grid its parent shows, or the area's height from the
+    // top, and that height again above and below it.
+    QWidget *parent = parentWidget();
+    const int top = parent ? -y() : 0;
+    const int screen = qMax(parent ? parent->height() : 0, m_areaSize.height());
+    const int firstRow = qMax(0, (top - screen) / cellH);
+    const int lastRow = (top + 2 * screen) / cellH;
+    const int end = qMin(m_cells.size(), (lastRow + 1) * columns);
+    for (int i = firstRow * columns; i < end; ++i) {
+        if (!m_cells.at(i))
+            buildCell(i);
+    }
+}
+
+void ZBTableWidgetFullGrid::buildBatch()
+{
+    // A few milliseconds' worth of buttons, in cell order, so that the
+    // screen keeps answering while the rest is made.
+    constexpr int kBatchMs = 4;
+    QElapsedTimer timer;
+    timer.start();
+    while (m_nPending > 0 && m_nNextBatch < m_cells.size()) {
+        if (!m_cells.at(m_nNextBatch))
+            buildCell(m_nNextBatch);
+        ++m_nNextBatch;
+        if (timer.elapsed() >= kBatchMs)
+            break;
+    }
+    if (m_nPending == 0)
+        m_batchTimer.stop();
+    else
+        m_batchTimer.start(0, this);
+}
+
+void ZBTableWidgetFullGrid::buildPendingCells()
+{
+    for (int i = 0; m_nPending > 0 && i < m_cells.size(); ++i) {
+        if (!m_cells.at(i))
+            buildCell(i);
+    }
+    m_batchTimer.stop();
+    m_bBatchesAfterPaint = false;
+}
+
+void ZBTableWidgetFullGrid::setCellIcon(int index, const QIcon &icon)
+{
+    if (m_bExternal || index < 0 || index >= m_cells.size())
+        return;
+    if (auto *button = qobject_cast<QAbstractButton *>(m_cells.at(index)))
+        button->setIcon(icon);
+    else
+        m_pendingIcons.insert(index, icon);
+}
+
+void ZBTableWidgetFullGrid::setCellEnabled(int index, bool enabled)
+{
+    if (m_bExternal || index < 0 || index >= m_cells.size())
+        return;
+    if (QWidget *cell = m_cells.at(index))
+        cell->setEnabled(enabled);
+    else if (enabled)
+        m_disabledCells.remove(index);
+    else
+        m_disabledCells.insert(index);
 }
 
 void ZBTableWidgetFullGrid::setChildrenWidget(const QList<QWidget *> &widgets)
@@ -183,8 +284,8 @@ void ZBTableWidgetFullGrid::setChildrenWidget(const QList<QWidget *> &widgets)
     m_bExternal = true;
     releaseCells();
     for (QWidget *widget : widgets) {
-        wrapInContainer(widget, newContainer());
         widget->setFixedSize(m_cellSize.width() - 1, m_cellSize.height() - 1);
+        newContainer()->setCell(widget);
         m_cells.append(widget);
     }
     refreshTableSize();
@@ -205,10 +306,16 @@ void ZBTableWidgetFullGrid::refreshTableSize()
     m_pTableWidget->verticalHeader()->setDefaultSectionSize(cellH);
     m_pTableWidget->horizontalHeader()->setDefaultSectionSize(cellW);
     m_pTableWidget->setRowCount(m_bFill ? std::max(contentRows, fillRows) : contentRows);
-    for (int r = 0; r < m_pTableWidget->rowCount(); ++r)
-        m_pTableWidget->setRowHeight(r, cellH);
-    for (int c = 0; c < columns; ++c)
-        m_pTableWidget->setColumnWidth(c, cellW);
+    // Each resize of a section costs the header a search, even to the
+    // size it has.
+    for (int r = 0; r < m_pTableWidget->rowCount(); ++r) {
+        if (m_pTableWidget->rowHeight(r) != cellH)
+            m_pTableWidget->setRowHeight(r, cellH);
+    }
+    for (int c = 0; c < columns; ++c) {
+        if (m_pTableWidget->columnWidth(c) != cellW)
+            m_pTableWidget->setColumnWidth(c, cellW);
+    }
 
     const int height = cellH * contentRows >= m_areaSize.height() ? m_pTableWidget->rowCount() * cellH
                                                                    : m_areaSize.height() - 1;
@@ -218,22 +325,38 @@ void ZBTableWidgetFullGrid::refreshTableSize()
 
 void ZBTableWidgetFullGrid::resetCellWidgets()
 {
-    const int n = m_cells.size();
-    const int columns = m_pTableWidget->columnCount();
-    const int cellW = m_cellSize.width();
-    const int cellH = m_cellSize.height();
-    for (int r = 0; r < m_pTableWidget->rowCount(); ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const int i = r * columns + c;
-            if (i >= n)
-                return;
-            QWidget *cell = m_cells.at(i);
-            cell->setFixedSize(c == 0 ? cellW - 2 : cellW - 1, r == 0 ? cellH - 2 : cellH - 1);
-            QWidget *container = cell->parentWidget();
-            if (m_pTableWidget->cellWidget(r, c) != container)
-                m_pTableWidget->setCellWidget(r, c, container);
-        }
+    for (int i = 0; i < m_cells.size(); ++i) {
+        if (m_cells.at(i))
+            placeCell(i);
     }
+}
+
+QSize ZBTableWidgetFullGrid::cellWidgetSize(int index) const
+{
+    // The first row and column leave a pixel more to the table's grid.
+    const int columns = m_pTableWidget->columnCount();
+    const bool firstColumn = columns <= 0 || index % columns == 0;
+    const bool firstRow = columns <= 0 || index < columns;
+    return QSize(m_cellSize.width() - (firstColumn ? 2 : 1), m_cellSize.height() - (firstRow ? 2 : 1));
+}
+
+void ZBTableWidgetFullGrid::placeCell(int index)
+{
+    const int columns = m_pTableWidget->columnCount();
+    if (columns <= 0)
+        return;
+    const int r = index / columns;
+    const int c = index % columns;
+    if (r >= m_pTableWidget->rowCount())
+        return;
+    QWidget *cell = m_cells.at(index);
+    cell->setFixedSize(cellWidgetSize(index));
+    auto *container = qobject_cast<ZBGridCellContainer *>(cell->parentWidget());
+    if (!container)
+        return;
+    if (m_pTableWidget->cellWidget(r, c) != container)
+        m_pTableWidget->setCellWidget(r, c, container);
+    container->placeCell();
 }
 
 void ZBTableWidgetFullGrid::setCellSize(const QSize &size)
@@ -244,9 +367,13 @@ void ZBTableWidgetFullGrid::setCellSize(const QSize &size)
     for (int c = 0; c < m_pTableWidget->columnCount(); ++c)
         m_pTableWidget->setColumnWidth(c, size.width());
     for (QWidget *cell : qAsConst(m_cells)) {
+        if (!cell)
+            continue;
         cell->setFixedSize(size);
-        if (QWidget *container = cell->parentWidget())
+        if (auto *container = qobject_cast<ZBGridCellContainer *>(cell->parentWidget())) {
             container->setFixedSize(size);
+            container->placeCell();
+        }
     }
     refreshTableSize();
 }
@@ -268,8 +395,8 @@ void ZBTableWidgetFullGrid::setColumnCount(int n)
     // Moving a container to another table cell would let the table delete
     // it; the cells get fresh containers and the old ones go with the rows.
     for (QWidget *cell : qAsConst(m_cells)) {
-        if (QWidget *old = cell->parentWidget()) {
-            wrapInContainer(cell, newContainer());
+        if (QWidget *old = cell ? cell->parentWidget() : nullptr) {
+            newContainer()->setCell(cell);
             old->hide();
             old->deleteLater();
         }
@@ -280,6 +407,7 @@ void ZBTableWidgetFullGrid::setColumnCount(int n)
         m_pTableWidget->setColumnWidth(c, m_cellSize.width());
     refreshTableSize();
     resetCellWidgets();
+    buildRowsInView();
 }
 
 void ZBTableWidgetFullGrid::setFill(bool on)
@@ -292,6 +420,20 @@ void ZBTableWidgetFullGrid::setAreaSize(int width, int height)
 {
     m_areaSize = QSize(width, height);
     refreshTableSize();
+}
+
+void ZBTableWidgetFullGrid::setCellRules(const QString &rules)
+{
+    if (rules == m_strCellRules)
+        return;
+    m_strCellRules = rules;
+    // After the grid's own rules, so that they win where they tie.
+    m_pTableWidget->setStyleSheet(tableSheet() + rules);
+}
+
+QString ZBTableWidgetFullGrid::widgetCellScope()
+{
+    return QStringLiteral("QWidget#") + QLatin1String(kWidgetCell) + QStringLiteral(" > ");
 }
 
 void ZBTableWidgetFullGrid::setExclusive(bool on)
@@ -323,4 +465,46 @@ void ZBTableWidgetFullGrid::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
     PanelForge::paintStyleSheet(this);
+}
+
+bool ZBTableWidgetFullGrid::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ParentChange:
+        // Its parent's height is the height in view.
+        if (m_pWatchedParent)
+            m_pWatchedParent->removeEventFilter(this);
+        m_pWatchedParent = parentWidget();
+        if (m_pWatchedParent)
+            m_pWatchedParent->installEventFilter(this);
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+        // Scrolling moves the grid within its parent.
+        buildRowsInView();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool ZBTableWidgetFullGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pWatchedParent && event->type() == QEvent::Resize)
+        buildRowsInView();
+    else if (watched == m_pTableWidget->viewport() && event->type() == QEvent::Paint && m_bBatchesAfterPaint) {
+        m_bBatchesAfterPaint = false;
+        m_batchTimer.start(0, this);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ZBTableWidgetFullGrid::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == m_batchTimer.timerId())
+        buildBatch();
+    else
+        QWidget::timerEvent(event);
 }

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "memo/zbnotewidget.h"
 
 #include "common/checkedpicture.h"
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/initguard.h"
 #include "host/izbapplication.h"
 #include "host/izbdispatcher.h"
@@ -48,11 +49,6 @@ void ZBNoteWidget::setIZBApplication(IZBApplication *app)
     initBrush();
 }
 
-QVariant ZBNoteWidget::frameParameter(const QString &key) const
-{
-    return PanelForge::frameSetting(m_pIApp, key);
-}
-
 int ZBNoteWidget::columnWidth(const QVariant &buttonFont)
 {
     // Compared as a number: as text "8" would sort after "14".
@@ -63,7 +59,7 @@ void ZBNoteWidget::initBrush()
 {
     m_jsonBrush.insert(QStringLiteral("CurBrush"), kSmoothPen);
     m_jsonBrush.insert(kSmoothPen, QJsonObject{{QStringLiteral("Color"), QStringLiteral("#eb4849")},
-                                               {QStringLiteral("Width"), frameParameter(QStringLiteral("frameDrawLineShape")).toInt()}});
+                                               {QStringLiteral("Width"), PanelForge::frameVariant(m_pIApp, PanelForge::FrameKeys::DrawLineShape).toInt()}});
 }
 
 void ZBNoteWidget::init(const QVariantMap &map)
@@ -75,7 +71,7 @@ void ZBNoteWidget::init(const QVariantMap &map)
     // the pens while the first stayed on screen.
     if (m_CanvasMemo)
         return;
-    m_nColumnWidth = columnWidth(frameParameter(QStringLiteral("frameButtonFont")));
+    m_nColumnWidth = columnWidth(PanelForge::frameVariant(m_pIApp, PanelForge::FrameKeys::ButtonFont));
 
     m_CanvasMemo = new ZBCanvasMemo(this);
     m_CanvasMemo->setGeometry(m_nColumnWidth, 0, width() - m_nColumnWidth, height());
@@ -99,7 +95,7 @@ void ZBNoteWidget::init(const QVariantMap &map)
 void ZBNoteWidget::createLeftButton()
 {
     const int column = m_nColumnWidth;
-    m_strImageDir = frameParameter(QStringLiteral("imageDir")).toString() + QStringLiteral("64_64/");
+    m_strImageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir) + QStringLiteral("64_64/");
     const QString pictureRule = QStringLiteral("%1%2.png");
 
     // The picture repeats across the whole note.
@@ -111,7 +107,7 @@ void ZBNoteWidget::createLeftButton()
     auto *close = new QPushButton(this);
     close->setGeometry(5, 5, column - 10, column - 10);
     close->setIcon(QIcon(loadPicture(pictureRule.arg(m_strImageDir, QStringLiteral("ID_NOTE_CLOSE")))));
-    close->setIconSize(frameParameter(QStringLiteral("frameButtonSize")).toSize());
+    close->setIconSize(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize));
     close->setStyleSheet(QStringLiteral("border: 0px solid gray"));
     connect(close, &QPushButton::clicked, this, &ZBNoteWidget::closeButton);
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBNOTEWIDGET_H
 #define ZBNOTEWIDGET_H
 
@@ -51,7 +52,6 @@ private:
     void initBrush();
     void createLeftButton();
     void setCurJson(QString &id);
-    QVariant frameParameter(const QString &key) const;
     // Moves the note by the pointer's way from the last position when that
     // position lies in the tool column; true when it moved.
     bool dragBy(const QPoint &globalPos);

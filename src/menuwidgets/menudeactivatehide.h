@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef MENUDEACTIVATEHIDE_H
 #define MENUDEACTIVATEHIDE_H
 

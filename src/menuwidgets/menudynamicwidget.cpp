@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "menuwidgets/menudynamicwidget.h"
 
 #include "common/checkedpicture.h"
+#include "common/framekeys.h"
 #include "common/initguard.h"
 #include "common/propertycommand.h"
 #include "host/hostmetatypes.h"
@@ -8,58 +10,30 @@
 #include "host/izbprimitiveitem.h"
 #include "menuwidgets/colordynamicwidget.h"
 #include "menuwidgets/linewidthdynamicwidget.h"
-#include "menuwidgets/popupplacement.h"
+#include "menuwidgets/linkvalue.h"
+#include "menuwidgets/menuentryplan.h"
 #include "menuwidgets/qtmyiconstyle.h"
 #include "menuwidgets/settinglink.h"
+#include "menuwidgets/submenunavigation.h"
 #include "menuwidgets/zbsubmenu.h"
-#include "common/commoneditproperties.h"
 #include "panelforgelog.h"
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QColor>
-#include <QCursor>
-#include <QEvent>
-#include <QScreen>
 #include <QWidgetAction>
-
-#include <algorithm>
 
 namespace {
 
-const QString kDelete = QStringLiteral("ID_ZB_ITEM_EDIT_DELETE");
-const QString kGroup = QStringLiteral("ID_EDIT_ITEM_GROUP");
-const QString kUngroup = QStringLiteral("ID_EDIT_ITEM_UNGROUP");
-const QString kVisible = QStringLiteral("ID_EDIT_ITEM_VISIBLE");
 const QString kMore = QStringLiteral("ID_ZB_ITEM_EDIT_MORE");
 const QString kShow = QStringLiteral("ID_ITEM_SELECT_SHOW");
 const QString kHide = QStringLiteral("ID_ITEM_SELECT_HIDE");
 const QString kLink = QStringLiteral("ID_ZB_ITEM_LINK");
+const QString kGroup = QStringLiteral("ID_EDIT_ITEM_GROUP");
+const QString kUngroup = QStringLiteral("ID_EDIT_ITEM_UNGROUP");
 
-// One of the menu's own entries: its identifier is also its text key.
-ZBEditProperty fixedRecord(const QString &name, const QString &type, const QString &id, int state, bool hideMenu)
+PanelForge::CyclingRange cyclingRangeOf(const QAction *action)
 {
-    ZBEditProperty record;
-    record.PropertyName = name;
-    record.PropertyType = type;
-    record.m_strTextKey = id;
-    record.m_strDisplayText = QObject::tr(id.toUtf8().constData());
-    record.ID = id;
-    record.m_State = state;
-    record.bHideMenu = hideMenu;
-    return record;
-}
-
-bool hasSubMenu(const ZBEditProperty &record)
-{
-    if (record.PropertyName.compare(QLatin1String("m_bMenuMore"), Qt::CaseInsensitive) == 0)
-        return true;
-    return record.m_State == 1 || record.m_State == 2 || record.m_State == 3 || record.m_State == 10;
-}
-
-QString typeOf(IZBPrimitiveItem *item)
-{
-    return item->getParameters(QStringLiteral("Type")).toString();
+    return PanelForge::CyclingRange(action->property("range_listID").toStringList(), action->property("range_listValue").toList());
 }
 
 }
@@ -69,11 +43,8 @@ MenuDynamic::MenuDynamic(QWidget *parent)
     , m_pParentWidget(parent)
     , m_pActionGroup(new QActionGroup(this))
     , m_pSubActionGroup(new QActionGroup(this))
-    , m_listLinkType{QStringLiteral("ID_ZB_ITEM_LINK_FILE"),       QStringLiteral("ID_ZB_ITEM_LINK_WEB"),
-                     QStringLiteral("ID_ZB_ITEM_LINK_TEXT"),       QStringLiteral("ID_ZB_ITEM_LINK_PAGINATION"),
-                     QStringLiteral("ID_ZB_ITEM_LINK_AUDIO"),      QStringLiteral("ID_ZB_ITEM_LINK_TOOLS")}
-    , m_listLinkAction{QStringLiteral("ACTION_OPENFILE"),  QStringLiteral("ACTION_OPENWEB"),   QStringLiteral("ACTION_TOOLTIP"),
-                       QStringLiteral("ACTION_GOTOSLIDE"), QStringLiteral("ACTION_OPENAUDIO"), QStringLiteral("ACTION_OPENTOOL")}
+    , m_listLinkType(PanelForge::linkKinds())
+    , m_listLinkAction(PanelForge::linkActions())
 {
     // Receivers walk the "items" of the commands by its registered name.
     PanelForge::registerHostMetaTypes();
@@ -91,7 +62,7 @@ void MenuDynamic::setIZBFrame(IZBFrame *frame)
 {
     m_pFrame = frame;
     if (m_pFrame)
-        qCDebug(lcPanelForge) << "m_pIApp AppName:" << m_pFrame->getParameters(QStringLiteral("AppName")).toString();
+        qCDebug(lcPanelForge) << "m_pIApp AppName:" << PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::AppName);
 }
 
 void MenuDynamic::init(const QVariantMap &map)
@@ -104,10 +75,10 @@ void MenuDynamic::init(const QVariantMap &map)
     if (m_setIconSize.isValid())
         return;
     m_mapInit = map;
-    const QString imageDir = m_pFrame->getParameters(QStringLiteral("imageDir")).toString();
+    const QString imageDir = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::ImageDir);
     m_mapInit.insert(QStringLiteral("imageDir"), imageDir);
     m_strIconDir = QStringLiteral("%1%2/").arg(imageDir, QStringLiteral("64_64"));
-    m_setIconSize = m_pFrame->getParameters(QStringLiteral("frameButtonSize")).toSize();
+    m_setIconSize = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::ButtonSize);
     if (m_setIconSize.width() < 1 || m_setIconSize.height() < 1) {
         m_setIconSize = QSize(34, 34);
         qCDebug(lcPanelForge) << "m_setIconSize.isEmpty():" << m_setIconSize;
@@ -135,61 +106,17 @@ void MenuDynamic::setPageRange(QVariantMap range)
 void MenuDynamic::setupUI()
 {
     m_pActionGroup->setExclusive(true);
-    const QString mode = m_pFrame ? m_pFrame->getParameters(QStringLiteral("frameMode")).toString() : QString();
-    const bool teaching = mode == QLatin1String("ID_MODE_TEACHING");
+    const QString mode = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::Mode);
+    const PanelForge::MenuEntryPlan plan(m_vecObjItems, mode);
+    createActionsFromProperties(this, m_pActionGroup, plan.entries(), 0);
 
-    QVector<ZBEditProperty> properties = commonEditProperties(m_vecObjItems, 0);
-    const int count = properties.size();
-    // With nothing shared the fixed entries have no place: the insert
-    // positions below would lie before the start.
-    if (count > 0) {
-        int pos = count - 1;
-        ZBEditProperty deleteRecord;
-        bool hasDelete = false;
-        for (int i = 0; i < properties.size(); ++i) {
-            if (properties.at(i).ID.contains(kDelete, Qt::CaseInsensitive)) {
-                deleteRecord = properties.takeAt(i);
-                hasDelete = true;
-                pos = i;
-                break;
-            }
-        }
-
-        int groupable = 0;
-        bool hasGroup = false;
-        for (IZBPrimitiveItem *item : qAsConst(m_vecObjItems)) {
-            const QString type = typeOf(item);
-            if (type.compare(QLatin1String("ZBMindMapItem"), Qt::CaseInsensitive) != 0)
-                ++groupable;
-            if (type.compare(QLatin1String("ZBGroupItem"), Qt::CaseInsensitive) == 0)
-                hasGroup = true;
-        }
-        if (groupable > 1)
-            properties.insert(pos++, fixedRecord(QStringLiteral("Group"), QStringLiteral("int"), kGroup, 0, true));
-        if (hasGroup)
-            properties.insert(pos, fixedRecord(QStringLiteral("Ungroup"), QStringLiteral("int"), kUngroup, 0, true));
-        if (!teaching && mode != QLatin1String("ID_SLIDE_NEW_TRANSPARENT"))
-            properties.insert(count - 1, fixedRecord(QStringLiteral("Visible"), QStringLiteral("bool"), kVisible, 10, false));
-        if (hasDelete)
-            properties.append(deleteRecord);
-
-        if (teaching) {
-            static const QStringList kept{QStringLiteral("ID_ZB_ITEM_EDIT_ZORDER"), QStringLiteral("ID_ZB_ITEM_DRAGCLONE"), kDelete};
-            properties.erase(std::remove_if(properties.begin(), properties.end(),
-                                            [](const ZBEditProperty &record) { return !kept.contains(record.ID); }),
-                             properties.end());
-        }
-        createActionsFromProperties(this, m_pActionGroup, properties, 0);
-    }
-
-    const QVector<ZBEditProperty> more = commonEditProperties(m_vecObjItems, 1);
-    if (!teaching && !more.isEmpty()) {
-        const ZBEditProperty record = fixedRecord(QStringLiteral("m_bMenuMore"), QStringLiteral("int"), kMore, 1, false);
+    if (!plan.moreEntries().isEmpty()) {
+        const ZBEditProperty record = PanelForge::MenuEntryPlan::moreRecord();
         QAction *entry = addAction(record.m_strDisplayText);
         setEntryProperties(entry, record);
         auto *subMenu = new ZBSubMenu(this);
         m_pSubActionGroup->setExclusive(true);
-        createActionsFromProperties(subMenu, m_pSubActionGroup, more, 1);
+        createActionsFromProperties(subMenu, m_pSubActionGroup, plan.moreEntries(), 1);
         subMenu->setObjectName(QStringLiteral("subMenu_") + kMore);
         setUpSubMenu(entry, subMenu);
         m_pActionGroup->addAction(entry);
@@ -198,28 +125,23 @@ void MenuDynamic::setupUI()
     connect(this, &QMenu::triggered, this, &MenuDynamic::slotActionTriggerd, Qt::UniqueConnection);
 }
 
-int MenuDynamic::createActionsFromProperties(QMenu *menu, QActionGroup *group, const QVector<ZBEditProperty> &properties, int level)
+int MenuDynamic::createActionsFromProperties(QMenu *menu, QActionGroup *group, const QVector<PanelForge::PlannedEntry> &entries, int level)
 {
     QVariantMap params;
-    bool groupSeparator = false;
-    for (const ZBEditProperty &record : properties) {
-        if (record.ID.contains(kDelete, Qt::CaseInsensitive))
+    for (const PanelForge::PlannedEntry &planned : entries) {
+        const ZBEditProperty &record = planned.record;
+        if (planned.separatorBefore)
             menu->addSeparator();
-        if (record.ID.contains(kGroup, Qt::CaseInsensitive)
-            || (record.ID.contains(kUngroup, Qt::CaseInsensitive) && !groupSeparator)) {
-            menu->addSeparator();
-            groupSeparator = true;
-        }
 
         QAction *entry = menu->addAction(record.m_strDisplayText);
         setEntryProperties(entry, record);
         entry->setProperty("level", level);
-        const QVariant current = objectValue(record.PropertyName);
         if (record.m_State == 0) {
-            setRangeProperties(entry, record);
-            setInitialCyclingState(entry, current);
+            setRangeProperties(entry, planned);
+            if (planned.startIndex >= 0)
+                refreshCyclingEntry(entry, planned.startIndex);
         }
-        if (!hasSubMenu(record)) {
+        if (!planned.hasSubMenu) {
             group->addAction(entry);
             continue;
         }
@@ -235,15 +157,15 @@ int MenuDynamic::createActionsFromProperties(QMenu *menu, QActionGroup *group, c
             switch (record.m_State) {
             case 2:
                 subMenu->setObjectName(name);
-                addColorMenu(subMenu, params, current);
+                addColorMenu(subMenu, params, planned.current);
                 break;
             case 3:
                 subMenu->setObjectName(name);
-                addLineWidthMenu(subMenu, params, current);
+                addLineWidthMenu(subMenu, params, planned.current);
                 break;
             case 10:
                 subMenu->setObjectName(name);
-                addVisibleMenu(subMenu, params, current);
+                addVisibleMenu(subMenu, params, planned);
                 break;
             default:
                 break;
@@ -255,7 +177,7 @@ int MenuDynamic::createActionsFromProperties(QMenu *menu, QActionGroup *group, c
         setUpSubMenu(entry, subMenu);
         group->addAction(entry);
     }
-    return properties.size();
+    return entries.size();
 }
 
 void MenuDynamic::setEntryProperties(QAction *action, const ZBEditProperty &record)
@@ -266,52 +188,33 @@ void MenuDynamic::setEntryProperties(QAction *action, const ZBEditProperty &reco
     action->setProperty("PropertyType", record.PropertyType);
     action->setProperty("m_State", record.m_State);
     action->setProperty("ID", record.ID);
-    action->setProperty("HaveSubMenu", hasSubMenu(record) ? QStringLiteral("true") : QStringLiteral("false"));
+    action->setProperty("HaveSubMenu", PanelForge::MenuEntryPlan::hasSubMenu(record) ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
-void MenuDynamic::setRangeProperties(QAction *action, const ZBEditProperty &record)
+void MenuDynamic::setRangeProperties(QAction *action, const PanelForge::PlannedEntry &entry)
 {
-    if (record.m_vecRanges.isEmpty())
+    if (entry.range.isEmpty())
         return;
-    QStringList ids;
-    QVariantList values;
-    for (const ZBPropertyRange &range : record.m_vecRanges) {
-        ids << QStringLiteral("%1;%2").arg(range.m_strRangeID, range.m_strText);
-        values << range.m_varValue;
-    }
-    action->setProperty("range_listID", ids);
-    action->setProperty("range_listValue", values);
-}
-
-void MenuDynamic::setInitialCyclingState(QAction *action, const QVariant &current)
-{
-    const QVariantList values = action->property("range_listValue").toList();
-    const int index = values.indexOf(current);
-    if (index < 0)
-        return;
-    refreshCyclingEntry(action, (index + 1) % values.size());
+    action->setProperty("range_listID", entry.range.ids());
+    action->setProperty("range_listValue", entry.range.values());
 }
 
 void MenuDynamic::refreshCyclingEntry(QAction *action, int index)
 {
     action->setProperty("range_CurrentIndex", index);
-    const QStringList ids = action->property("range_listID").toStringList();
-    const QVariantList values = action->property("range_listValue").toList();
-    if (index < 0 || index >= ids.size() || ids.size() != values.size())
+    const std::optional<PanelForge::CyclingView> view = cyclingRangeOf(action).viewAt(index);
+    if (!view)
         return;
-    const QString &entry = ids.at(index);
-    const int split = entry.indexOf(QLatin1Char(';'));
-    action->setIcon(PanelForge::CheckedPicture::icon(iconPath(entry.left(split))));
-    action->setText(entry.mid(split + 1));
-    action->setProperty("ObjStatus", values.at(index > 0 ? index - 1 : values.size() - 1));
+    action->setIcon(PanelForge::CheckedPicture::icon(iconPath(view->iconName)));
+    action->setText(view->text);
+    action->setProperty("ObjStatus", view->status);
 }
 
 void MenuDynamic::advanceCyclingEntry(QAction *action)
 {
-    const int count = action->property("range_listID").toStringList().size();
-    if (count == 0)
-        return;
-    refreshCyclingEntry(action, (action->property("range_CurrentIndex").toInt() + 1) % count);
+    const int next = cyclingRangeOf(action).nextIndex(action->property("range_CurrentIndex").toInt());
+    if (next >= 0)
+        refreshCyclingEntry(action, next);
 }
 
 QWidgetAction *MenuDynamic::pickerAction(QMenu *subMenu, const QVariantMap &params, const QVariant &current)
@@ -350,15 +253,8 @@ void MenuDynamic::addLineWidthMenu(QMenu *subMenu, const QVariantMap &params, co
     subMenu->addAction(widgetAction);
 }
 
-void MenuDynamic::addVisibleMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current)
+void MenuDynamic::addVisibleMenu(QMenu *subMenu, const QVariantMap &params, const PanelForge::PlannedEntry &planned)
 {
-    // When every object shows the same state, the entry that would change
-    // nothing is disabled.
-    bool allEqual = true;
-    const QVariant first = m_vecObjItems.isEmpty() ? QVariant() : m_vecObjItems.first()->getParameters(QStringLiteral("Visible"));
-    for (IZBPrimitiveItem *item : qAsConst(m_vecObjItems))
-        allEqual = allEqual && item->getParameters(QStringLiteral("Visible")) == first;
-
     const QString imageDir = m_mapInit.value(QStringLiteral("imageDir")).toString();
     for (const QString &id : {kShow, kHide}) {
         const bool show = id == kShow;
@@ -369,14 +265,13 @@ void MenuDynamic::addVisibleMenu(QMenu *subMenu, const QVariantMap &params, cons
         entry->setProperty("level", params.value(QStringLiteral("level")));
         entry->setProperty("strID", id);
         qCDebug(lcPanelForge) << "PropertyName:" << params.value(QStringLiteral("PropertyName")).toString() << "strID:" << id
-                              << "ObjStatus:" << current;
+                              << "ObjStatus:" << planned.current;
         entry->setProperty("bHideMenu", true);
         entry->setProperty("varVisible", show);
         entry->setProperty("ObjStatus", show);
         entry->setIcon(PanelForge::CheckedPicture::icon(
             QStringLiteral("%1/%2.%3").arg(imageDir + QStringLiteral("64_64"), id, QStringLiteral("png"))));
-        if (allEqual && first.isValid())
-            entry->setEnabled(first.toBool() != show);
+        entry->setEnabled(show ? planned.showEnabled : planned.hideEnabled);
     }
 }
 
@@ -413,17 +308,10 @@ void MenuDynamic::setMenuIconSize(QMenu *menu, int size)
     style->setIconSize(size);
     menu->setStyle(style);
     QFont font = QApplication::font();
-    const int fontHeight = m_pFrame ? m_pFrame->getParameters(QStringLiteral("frameFontHeight")).toInt() : 0;
+    const int fontHeight = PanelForge::frameValue(m_pFrame, PanelForge::FrameKeys::FontHeight);
     if (fontHeight > 0)
         font.setPixelSize(fontHeight);
     menu->setFont(font);
-}
-
-QVariant MenuDynamic::objectValue(const QString &propertyName) const
-{
-    if (propertyName.isEmpty() || m_vecObjItems.isEmpty())
-        return QVariant();
-    return m_vecObjItems.first()->getParameters(propertyName);
 }
 
 QString MenuDynamic::iconPath(const QString &name) const
@@ -431,25 +319,14 @@ QString MenuDynamic::iconPath(const QString &name) const
     return m_strIconDir + name + QStringLiteral(".png");
 }
 
-QMenu *MenuDynamic::subMenuOf(QAction *action) const
-{
-    if (action->property("level").toInt() == 0)
-        return action->menu();
-    return qobject_cast<QMenu *>(action->parent());
-}
-
 QPoint MenuDynamic::getShowTopLeft(QRectF rect, QVariantMap param)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSizeF screenSize = screen ? QSizeF(screen->geometry().size()) : QSizeF();
-    return PanelForge::placeBesideRow(rect.size(), param, screenSize);
+    return PanelForge::SubMenuNavigation::topLeftOnScreen(rect, param);
 }
 
 void MenuDynamic::hideSubMenus()
 {
-    const QList<QMenu *> menus = findChildren<QMenu *>();
-    for (QMenu *menu : menus)
-        menu->hide();
+    PanelForge::SubMenuNavigation(this).hideSubMenus();
 }
 
 QVariantMap MenuDynamic::selectionParams() const
@@ -459,15 +336,7 @@ QVariantMap MenuDynamic::selectionParams() const
 
 QString MenuDynamic::entryCommand(QAction *action) const
 {
-    const QVariant status = action->property("ObjStatus");
-    const int state = action->property("m_State").toInt();
-    QString value;
-    if (!status.isValid())
-        value = QString::number(state);
-    else if (state == 2 && QColor(status.toString()).alpha() == 0)
-        value = QStringLiteral("transparent");
-    else
-        value = status.toString();
+    const QString value = PanelForge::MenuEntryPlan::commandState(action->property("ObjStatus"), action->property("m_State").toInt());
     return PanelForge::propertyCommand(action->property("ID").toString(), action->property("PropertyName").toString(),
                                        action->property("PropertyType").toString(), value);
 }
@@ -540,16 +409,13 @@ void MenuDynamic::showLinkDlg()
         m_pLinkDlg = new SettingLink(m_pParentWidget.data());
         if (m_pFrame)
             m_pLinkDlg->setIZBFrame(m_pFrame);
-        m_pLinkDlg->init({{QStringLiteral("imageDir"), m_pFrame ? m_pFrame->getParameters(QStringLiteral("imageDir")) : QVariant()}});
+        m_pLinkDlg->init({{QStringLiteral("imageDir"), PanelForge::frameVariant(m_pFrame, PanelForge::FrameKeys::ImageDir)}});
         connect(m_pLinkDlg.data(), &SettingLink::signalLinkInfo, this, &MenuDynamic::slotLinkInfo);
     }
-    const QString type = m_strLinkAction;
-    const QVariant value = m_varLinkValue;
-    const int position = m_listLinkAction.indexOf(type);
-    const QString kind = position >= 0 ? m_listLinkType.at(position) : QString();
+    const QString kind = PanelForge::pairedLinkEntry(m_listLinkAction, m_listLinkType, m_strLinkAction);
     m_pLinkDlg->setPageRange(m_mapPageRange);
-    qCDebug(lcPanelForge) << "obj LinkValue: " << kind << value;
-    m_pLinkDlg->setLinkValue(kind, value);
+    qCDebug(lcPanelForge) << "obj LinkValue: " << kind << m_varLinkValue;
+    m_pLinkDlg->setLinkValue(kind, m_varLinkValue);
     m_pLinkDlg->show();
     m_pLinkDlg->activateWindow();
 }
@@ -557,11 +423,8 @@ void MenuDynamic::showLinkDlg()
 void MenuDynamic::slotLinkInfo(QString strType, QVariant varValue)
 {
     qCDebug(lcPanelForge) << "MenuDynamic::slotLinkInfo:" << strType << varValue;
-    const int position = m_listLinkType.indexOf(strType);
-    QString action;
-    if (position >= 0)
-        action = m_listLinkAction.at(position);
-    else
+    const QString action = PanelForge::pairedLinkEntry(m_listLinkType, m_listLinkAction, strType);
+    if (action.isEmpty())
         qCDebug(lcPanelForge) << "MenuDynamic::slotLinkInfo invalid link type:" << strType;
     // The dialog opens on the link sent here next time: the object itself
     // is not read again.
@@ -575,111 +438,37 @@ void MenuDynamic::slotLinkInfo(QString strType, QVariant varValue)
 
 bool MenuDynamic::navigateSubMenus(QAction *action)
 {
-    auto *holder = qobject_cast<QMenu *>(action->parent());
-    qCDebug(lcPanelForge) << "actionFrom->parent():" << (holder ? holder->objectName() : QString())
-                          << "level:" << action->property("level").toInt();
-    if (holder)
-        holder->setActiveAction(action);
-    if (!isVisible())
-        show();
-
-    QMenu *subMenu = subMenuOf(action);
-    if (!subMenu) {
-        hideSubMenus();
-        return false;
-    }
-    qCDebug(lcPanelForge) << "pSubMenu_act->isVisible():" << subMenu->isVisible();
-    if (!subMenu->isVisible()) {
+    switch (PanelForge::SubMenuNavigation(this).click(action)) {
+    case PanelForge::SubMenuNavigation::Click::OpenSubMenu:
         m_pCurrentAction = action;
         slotShowParentMenu();
         return true;
-    }
-    const QList<QMenu *> menus = findChildren<QMenu *>();
-    for (QMenu *menu : menus) {
-        if (menu != subMenu && menu->isVisible()) {
-            qCDebug(lcPanelForge) << "Hide pSubMenu:" << menu->objectName();
-            menu->hide();
-        }
-    }
-    return action->menu() != nullptr;
-}
-
-void MenuDynamic::slotShowParentMenu()
-{
-    QAction *action = m_pCurrentAction;
-    if (!action)
-        return;
-    qCDebug(lcPanelForge) << "slotShowParentMenu:" << action->property("ID").toString() << action->text()
-                          << "m_State:" << action->property("m_State").toInt();
-    qCDebug(lcPanelForge) << "actionFrom->parent():" << action->parent() << "level:" << action->property("level").toInt();
-    QMenu *subMenu = subMenuOf(action);
-    if (!isVisible())
-        show();
-    qCDebug(lcPanelForge) << "not Hide all menus. pSubMenu_act:" << subMenu;
-    const QList<QMenu *> menus = findChildren<QMenu *>();
-    for (QMenu *menu : menus) {
-        if (menu == subMenu)
-            continue;
-        qCDebug(lcPanelForge) << "Hide pSubMenu:" << menu->objectName();
-        menu->hide();
-        menu->update();
-    }
-    if (!subMenu)
-        return;
-    qCDebug(lcPanelForge) << "show pSubMenu:" << subMenu->objectName();
-    const QRect row = actionGeometry(action);
-    const QPoint topLeft = mapToGlobal(row.topLeft());
-    const QSize size = subMenu->sizeHint();
-    qCDebug(lcPanelForge) << "actionGeometry:" << row << topLeft << size;
-    const QVariantMap anchor{{QStringLiteral("x"), topLeft.x()}, {QStringLiteral("y"), topLeft.y()}, {QStringLiteral("width"), qMax(row.width(), 0)}};
-    const QRectF rect(QPointF(0, 0), QSizeF(size));
-    qCDebug(lcPanelForge) << "param:" << anchor << rect;
-    const QPoint point = getShowTopLeft(rect, anchor);
-    qCDebug(lcPanelForge) << "point_Move:" << point;
-    subMenu->move(point);
-    subMenu->show();
-}
-
-void MenuDynamic::slotEnterMenu(bool bEnter)
-{
-    if (bEnter) {
-        // Activating a sub-menu deactivates this menu; that must not close it.
-        removeEventFilter(this);
-        return;
-    }
-    installEventFilter(this);
-    if (!qobject_cast<QMenu *>(sender()))
-        return;
-    const QRect area(pos(), sizeHint());
-    const bool inside = area.contains(QCursor::pos());
-    if (!inside)
-        hideSubMenus();
-    setVisible(inside);
-}
-
-bool MenuDynamic::eventFilter(QObject *obj, QEvent *event)
-{
-    if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
-        return false;
-    qCDebug(lcPanelForge) << "MenuDynamic " << obj->objectName() << event;
-    if (obj == this && event->type() == QEvent::WindowDeactivate) {
-        hideSubMenus();
-        hide();
-        return true;
+    case PanelForge::SubMenuNavigation::Click::SubMenuOpen:
+        return action->menu() != nullptr;
+    case PanelForge::SubMenuNavigation::Click::GoOn:
+        break;
     }
     return false;
 }
 
+void MenuDynamic::slotShowParentMenu()
+{
+    if (m_pCurrentAction)
+        PanelForge::SubMenuNavigation(this).showSubMenuOf(m_pCurrentAction);
+}
+
+void MenuDynamic::slotEnterMenu(bool bEnter)
+{
+    PanelForge::SubMenuNavigation(this).enterSubMenu(bEnter, sender());
+}
+
+bool MenuDynamic::eventFilter(QObject *obj, QEvent *event)
+{
+    return PanelForge::SubMenuNavigation(this).filterActivation(obj, event);
+}
+
 void MenuDynamic::hideEvent(QHideEvent *event)
 {
-    // A press in a sub-menu closes this pop-up before the release chooses
-    // the sub-menu's entry, so the sub-menu under the pointer stays; any
-    // other sub-menu would be left floating without its menu.
-    const QPoint cursor = QCursor::pos();
-    const QList<QMenu *> menus = findChildren<QMenu *>();
-    for (QMenu *menu : menus) {
-        if (menu->isVisible() && !menu->geometry().contains(cursor))
-            menu->hide();
-    }
+    PanelForge::SubMenuNavigation(this).hideSubMenusAwayFromPointer();
     ZBRemainMenu::hideEvent(event);
 }

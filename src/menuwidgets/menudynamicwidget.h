@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef MENUDYNAMICWIDGET_H
 #define MENUDYNAMICWIDGET_H
 
@@ -16,6 +17,10 @@ class IZBPrimitiveItem;
 class QActionGroup;
 class QWidgetAction;
 class SettingLink;
+
+namespace PanelForge {
+struct PlannedEntry;
+}
 
 // The context menu of the objects selected on the canvas. Its entries come
 // from the editable properties all selected objects share, plus group,
@@ -108,23 +113,18 @@ private:
     // The entry's property command with its current value.
     QString entryCommand(QAction *action) const;
     void showLinkDlg();
-    int createActionsFromProperties(QMenu *menu, QActionGroup *group, const QVector<ZBEditProperty> &properties, int level);
+    int createActionsFromProperties(QMenu *menu, QActionGroup *group, const QVector<PanelForge::PlannedEntry> &entries, int level);
     void setEntryProperties(QAction *action, const ZBEditProperty &property);
-    void setRangeProperties(QAction *action, const ZBEditProperty &property);
-    void setInitialCyclingState(QAction *action, const QVariant &current);
+    void setRangeProperties(QAction *action, const PanelForge::PlannedEntry &entry);
     // The menu action that carries a picker, with the entry's properties.
     QWidgetAction *pickerAction(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
     void addColorMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
     void addLineWidthMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
-    void addVisibleMenu(QMenu *subMenu, const QVariantMap &params, const QVariant &current);
+    void addVisibleMenu(QMenu *subMenu, const QVariantMap &params, const PanelForge::PlannedEntry &entry);
     void popSubMenu(QMenu *subMenu, const QVariantMap &params, const QVector<ZBPropertyRange> &ranges);
     void setUpSubMenu(QAction *entry, QMenu *subMenu);
     void setMenuIconSize(QMenu *menu, int size);
-    QVariant objectValue(const QString &propertyName) const;
     QString iconPath(const QString &name) const;
-    // The sub-menu a click on `action` concerns: its own for a first-level
-    // entry, the one holding it otherwise.
-    QMenu *subMenuOf(QAction *action) const;
 
     QPointer<QWidget> m_pParentWidget;
     QVector<IZBPrimitiveItem *> m_vecObjItems;

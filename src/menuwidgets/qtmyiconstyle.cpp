@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "menuwidgets/qtmyiconstyle.h"
 
 QTMyIconStyle::QTMyIconStyle(QObject *parent)

@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "menuwidgets/settinglink.h"
 
 #include "common/checkedpicture.h"
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/toolbarpushbutton.h"
 #include "host/izbframe.h"
+#include "menuwidgets/linkdialoglook.h"
+#include "menuwidgets/linktabbuilder.h"
+#include "menuwidgets/linkvalue.h"
 #include "panelforgelog.h"
 
 #include <QApplication>
@@ -14,11 +18,9 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QStackedWidget>
@@ -26,41 +28,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QSize kDialogSize(490, 343);
 // Used for the style sheets when no frame tells the font height.
 const int kDefaultFontHeight = 14;
-
-// Positions in the identifier table.
-enum {
-    LinkFile = 0,
-    InputFile = 5,
-    Scan = 10,
-    Ok = 11,
-    Cancel = 12,
-    FirstTool = 14,
-    Number = 19,
-    Page = 20,
-};
-
-const QStringList &identifierTable()
-{
-    static const QStringList ids{
-        QStringLiteral("ID_ZB_ITEM_LINK_FILE"),        QStringLiteral("ID_ZB_ITEM_LINK_WEB"),
-        QStringLiteral("ID_ZB_ITEM_LINK_TEXT"),        QStringLiteral("ID_ZB_ITEM_LINK_PAGINATION"),
-        QStringLiteral("ID_ZB_ITEM_LINK_TOOLS"),       QStringLiteral("ID_ZB_ITEM_INPUT_FILE"),
-        QStringLiteral("ID_ZB_ITEM_INPUT_WEB"),        QStringLiteral("ID_ZB_ITEM_INPUT_TEXT"),
-        QStringLiteral("ID_ZB_ITEM_INPUT_PAGINATION"), QStringLiteral("ID_ZB_ITEM_INPUT_TOOLS"),
-        QStringLiteral("ID_ZB_ITEM_SCAN"),             QStringLiteral("ID_ZB_ITEM_OK"),
-        QStringLiteral("ID_ZB_ITEM_CANCEL"),           QStringLiteral("ID_ZB_ITEM_PAGE_VIEW"),
-        QStringLiteral("ID_TOOL_CURTAIN"),             QStringLiteral("ID_TOOL_SPOTLIGHT"),
-        QStringLiteral("ID_TOOL_SCREENCAPTURER"),      QStringLiteral("ID_TOOL_CLOCK_TIMER"),
-        QStringLiteral("ID_TOOL_VestaVK"),             QStringLiteral("ID_ZB_ITEM_NUMBER"),
-        QStringLiteral("ID_ZB_ITEM_PAGE"),
-    };
-    return ids;
-}
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
 {
@@ -92,7 +66,7 @@ void SettingLink::setIZBFrame(IZBFrame *frame)
 
 void SettingLink::initButtonInfo()
 {
-    m_listIds = identifierTable();
+    m_listIds = PanelForge::linkDialogIdentifiers();
     m_listTexts.clear();
     for (const QString &id : qAsConst(m_listIds))
         m_listTexts << PanelForge::identifierText(id);
@@ -110,41 +84,19 @@ QPoint SettingLink::openingPosition(const QSize &desktop)
 
 void SettingLink::readSettings()
 {
-    auto read = [this](const QString &key) {
-        QVariant value;
-        if (m_pFrame)
-            value = m_pFrame->getParameters(key);
+    // The application's frame, when there is one, answers over the frame
+    // given directly.
+    auto read = [this](const auto &key) {
+        QVariant value = PanelForge::frameVariant(m_pFrame, key);
         if (m_pIApp)
-            value = PanelForge::frameSetting(m_pIApp, key);
-        return value;
+            value = PanelForge::frameVariant(m_pIApp, key);
+        return key.read(value);
     };
-    m_nFontHeight = read(QStringLiteral("frameFontHeight")).toInt();
+    m_nFontHeight = read(PanelForge::FrameKeys::FontHeight);
     if (m_nFontHeight < 1)
         m_nFontHeight = kDefaultFontHeight;
-    m_strAppName = read(QStringLiteral("AppName")).toString();
-    m_strFrameImageDir = read(QStringLiteral("imageDir")).toString();
-}
-
-void SettingLink::buildStyles()
-{
-    const bool green = m_strAppName.compare(QLatin1String("Slatewise"), Qt::CaseInsensitive) == 0;
-    const QString accent = green ? QStringLiteral("#3aa501") : QStringLiteral("#da3b01");
-    const QString font = QString::number(m_nFontHeight);
-    m_strTabStyle = QStringLiteral("QToolButton{border:0.5px solid #cfcfcf;background-color:#f2f2f2;color #333333;font-size:%1px;color:#333333;}"
-                                   "QToolButton:checked{border:NO;background-color:white;color:%2}")
-                        .arg(font, accent);
-    m_strButtonStyle = QStringLiteral("QToolButton{border:1px solid #cfcfcf;background-color:white;border-radius:2px;font-size:%1px;color:#333333;}"
-                                      "QToolButton:checked{border:1px solid %2;color:%2;}")
-                           .arg(font, accent);
-    m_strToolStyle = QStringLiteral("QToolButton{border:NO;background-color:white;color #333333;font-size:%1px}"
-                                    "QToolButton:checked{border:1px solid %2;background-color:white;color:%2;}")
-                         .arg(font, accent);
-    m_strComboStyle = QStringLiteral("QComboBox{border:1px solid #cfcfcf;font-size:%1px;border-radius:3px}QComboBox::drop-down{border:0px}"
-                                     "QComboBox QAbstractItemView{selection-color:#ffffff;selection-background-color:%2;}")
-                          .arg(font, accent);
-    m_strListStyle = QStringLiteral("QListView::item {font-size:%1px; border-bottom: 5px solid white; margin:0px; }"
-                                    "QListView::item:selected {color: %2;}")
-                         .arg(font, accent);
+    m_strAppName = read(PanelForge::FrameKeys::AppName);
+    m_strFrameImageDir = read(PanelForge::FrameKeys::ImageDir);
 }
 
 void SettingLink::init(const QVariantMap &map)
@@ -154,8 +106,9 @@ void SettingLink::init(const QVariantMap &map)
     m_mapInit = map;
     initButtonInfo();
     readSettings();
-    buildStyles();
-    const bool lumora = m_strAppName == QLatin1String("Lumora");
+    const PanelForge::LinkDialogLook look = PanelForge::LinkDialogLook::forEdition(m_strAppName, m_nFontHeight);
+    m_strComboStyle = look.comboStyle;
+    m_strListStyle = look.listStyle;
 
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     installEventFilter(this);
@@ -188,7 +141,7 @@ void SettingLink::init(const QVariantMap &map)
     auto *mainLayout = new QVBoxLayout(inner);
     mainLayout->setSpacing(0);
     mainLayout->setContentsMargins(0, 0, 0, 0);
-    if (lumora) {
+    if (look.lumora) {
         inner->setStyleSheet(QStringLiteral("QFrame{background-color: #ffffff;}"));
         titleFrame->setFixedHeight(52);
         titleFrame->setStyleSheet(QStringLiteral("QFrame{background-color: #da3b01;}"));
@@ -211,12 +164,12 @@ void SettingLink::init(const QVariantMap &map)
     auto *content = new QHBoxLayout;
     content->setSpacing(0);
     content->setContentsMargins(0, 0, 0, 0);
-    content->addWidget(buildTabs());
+    content->addWidget(buildTabs(look.tabStyle));
     m_pStack = new QStackedWidget(inner);
-    buildPages();
+    buildPages(look);
     content->addWidget(m_pStack);
     mainLayout->addLayout(content);
-    mainLayout->addWidget(buildBottom());
+    mainLayout->addWidget(buildBottom(look.buttonStyle));
 
     connect(m_pCloseBtn, &QToolButton::clicked, this, &QWidget::close);
     connect(m_pCancelBtn, &QToolButton::clicked, this, &QWidget::close);
@@ -231,7 +184,7 @@ void SettingLink::init(const QVariantMap &map)
     connect(m_pTabBtns[4], &QToolButton::clicked, this, &SettingLink::slotButton_4_clicked);
 }
 
-QWidget *SettingLink::buildTabs()
+QWidget *SettingLink::buildTabs(const QString &tabStyle)
 {
     auto *column = new QWidget(this);
     auto *layout = new QVBoxLayout(column);
@@ -239,17 +192,17 @@ QWidget *SettingLink::buildTabs()
     layout->setContentsMargins(0, 0, 0, 0);
     m_pTabGroup = new QButtonGroup(this);
     m_pTabGroup->setExclusive(true);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < PanelForge::kLinkTabCount; ++i) {
         auto *tab = new QToolButton(column);
         tab->setObjectName(QStringLiteral("tab_%1").arg(i));
         tab->setCheckable(true);
-        tab->setProperty("ID", m_listIds.at(LinkFile + i));
-        tab->setText(m_listTexts.at(LinkFile + i));
+        tab->setProperty("ID", m_listIds.at(PanelForge::LinkFileId + i));
+        tab->setText(m_listTexts.at(PanelForge::LinkFileId + i));
         tab->setFixedSize(100, 56);
-        tab->setIcon(PanelForge::CheckedPicture::icon(find_id_path(m_listIds.at(LinkFile + i))));
+        tab->setIcon(PanelForge::CheckedPicture::icon(find_id_path(m_listIds.at(PanelForge::LinkFileId + i))));
         tab->setIconSize(QSize(32, 32));
         tab->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        tab->setStyleSheet(m_strTabStyle);
+        tab->setStyleSheet(tabStyle);
         m_pTabGroup->addButton(tab, i);
         layout->addWidget(tab);
         m_pTabBtns[i] = tab;
@@ -257,132 +210,27 @@ QWidget *SettingLink::buildTabs()
     return column;
 }
 
-QFrame *SettingLink::addPage(int index)
+void SettingLink::buildPages(const PanelForge::LinkDialogLook &look)
 {
-    auto *page = new QFrame(m_pStack);
-    m_pStack->insertWidget(index, page);
-    m_pPages[index] = page;
-    QLabel *label = plainLabel(m_listTexts.at(InputFile + index) + QLatin1Char(':'), page);
-    label->setFixedSize(300, 44);
-    label->setStyleSheet(QStringLiteral("QLabel{font-size:14px;color:#333333;}"));
-    m_pPageLabels[index] = label;
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(28, 0, 20, 20);
-    layout->setSpacing(3);
-    layout->addWidget(label);
-    return page;
-}
-
-QToolButton *SettingLink::borderedButton(QWidget *parent, const QString &text, int width, int height)
-{
-    auto *button = new QToolButton(parent);
-    button->setText(text);
-    button->setFixedSize(width, height);
-    button->setStyleSheet(m_strButtonStyle);
-    button->setCheckable(true);
-    return button;
-}
-
-void SettingLink::buildPages()
-{
-    const QString lineStyle = QStringLiteral("QLineEdit{font-size:14px;color:#333333;}");
-
-    QFrame *file = addPage(0);
-    auto *fileLayout = static_cast<QVBoxLayout *>(file->layout());
-    m_pFileEdit = new QLineEdit(file);
-    m_pFileEdit->setObjectName(QStringLiteral("fileEdit"));
-    m_pFileEdit->setFixedSize(330, 44);
-    m_pFileEdit->setStyleSheet(lineStyle);
-    fileLayout->addWidget(m_pFileEdit);
-    fileLayout->setSpacing(10);
-    auto *scanRow = new QHBoxLayout;
-    scanRow->setSpacing(0);
-    scanRow->addStretch();
-    m_pScanBtn = borderedButton(file, m_listTexts.at(Scan), 73, 30);
-    m_pScanBtn->setObjectName(QStringLiteral("scanButton"));
-    scanRow->addWidget(m_pScanBtn);
-    fileLayout->addLayout(scanRow);
-    fileLayout->addStretch();
-
-    QFrame *web = addPage(1);
-    m_pWebEdit = new QLineEdit(web);
-    m_pWebEdit->setObjectName(QStringLiteral("webEdit"));
-    m_pWebEdit->setFixedSize(330, 44);
-    m_pWebEdit->setStyleSheet(lineStyle);
-    auto *webLayout = static_cast<QVBoxLayout *>(web->layout());
-    webLayout->addWidget(m_pWebEdit);
-    webLayout->addStretch();
-
-    QFrame *text = addPage(2);
-    m_pTextEdit = new QTextEdit(text);
-    m_pTextEdit->setObjectName(QStringLiteral("textEdit"));
-    // A text link is plain text: pasted markup must not become formatting.
-    m_pTextEdit->setAcceptRichText(false);
-    m_pTextEdit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextEdit->setStyleSheet(QStringLiteral("QTextEdit{border:1px solid #cfcfcf;font-size:14px;color:#333333;border-radius:3px}"));
-    auto *textLayout = static_cast<QVBoxLayout *>(text->layout());
-    textLayout->setSpacing(-1);
-    textLayout->addWidget(m_pTextEdit, 1);
-
-    QFrame *pages = addPage(3);
-    m_pPageCombo = new QComboBox(pages);
-    m_pPageCombo->setObjectName(QStringLiteral("pageCombo"));
-    m_pPageCombo->setFixedSize(330, 44);
-    m_pPageCombo->setMaxVisibleItems(10);
-    auto *list = new QListView(m_pPageCombo);
-    list->setStyleSheet(m_strListStyle);
-    m_pPageCombo->setView(list);
-    m_pPageCombo->setStyleSheet(m_strComboStyle);
-    m_pComboDownBtn = new toolbarPushButton(m_pPageCombo, QString(), QStringLiteral("down"), QStringLiteral("down"));
-    m_pComboDownBtn->init({{QStringLiteral("imageDir"), m_strFrameImageDir}});
-    m_pComboDownBtn->setGeometry(m_pPageCombo->width() - 27, 10, 26, 26);
-    auto *pageLayout = static_cast<QVBoxLayout *>(pages->layout());
-    pageLayout->addWidget(m_pPageCombo);
-    pageLayout->addStretch();
-
-    QFrame *tools = addPage(4);
-    auto *toolsLayout = static_cast<QVBoxLayout *>(tools->layout());
-    const bool green = m_strAppName.compare(QLatin1String("Slatewise"), Qt::CaseInsensitive) == 0;
-    toolsLayout->setContentsMargins(green ? 18 : 28, 0, 20, 20);
-    toolsLayout->setSpacing(-1);
-    m_pToolGroup = new QButtonGroup(this);
-    m_pToolGroup->setExclusive(true);
-    QHBoxLayout *row = nullptr;
-    QGridLayout *grid = nullptr;
-    if (green) {
-        row = new QHBoxLayout;
-        row->setSpacing(0);
-        toolsLayout->addLayout(row);
-    } else {
-        grid = new QGridLayout;
-        grid->setHorizontalSpacing(10);
-        grid->setVerticalSpacing(10);
-        toolsLayout->addLayout(grid);
+    PanelForge::LinkTabBuilder builder(m_pStack, look, m_listIds, m_listTexts, [this](const QString &id) { return find_id_path(id); });
+    const PanelForge::LinkTabBuilder::FileTab file = builder.buildFileTab();
+    m_pFileEdit = file.edit;
+    m_pScanBtn = file.scan;
+    m_pWebEdit = builder.buildWebTab();
+    m_pTextEdit = builder.buildTextTab();
+    const PanelForge::LinkTabBuilder::PageTab pages = builder.buildPageTab(m_strFrameImageDir);
+    m_pPageCombo = pages.combo;
+    m_pComboDownBtn = pages.down;
+    const PanelForge::LinkTabBuilder::ToolTab tools = builder.buildToolTab(this);
+    m_pToolGroup = tools.group;
+    std::copy(tools.tools.cbegin(), tools.tools.cend(), m_pToolBtns);
+    for (int i = 0; i < PanelForge::kLinkTabCount; ++i) {
+        m_pPages[i] = builder.page(i);
+        m_pPageLabels[i] = builder.label(i);
     }
-    for (int k = 0; k < 4; ++k) {
-        const QString &id = m_listIds.at(FirstTool + k);
-        auto *tool = new QToolButton(tools);
-        tool->setProperty("ID", id);
-        tool->setCheckable(true);
-        tool->setFixedSize(80, 60);
-        tool->setIcon(PanelForge::CheckedPicture::icon(find_id_path(id)));
-        tool->setIconSize(QSize(32, 32));
-        tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        tool->setStyleSheet(m_strToolStyle);
-        const QString text = m_listTexts.at(FirstTool + k);
-        tool->setToolTip(text);
-        tool->setText(tool->fontMetrics().elidedText(text, Qt::ElideRight, tool->width() - 10));
-        m_pToolGroup->addButton(tool, k);
-        if (row)
-            row->addWidget(tool);
-        else
-            grid->addWidget(tool, k / 3, k % 3);
-        m_pToolBtns[k] = tool;
-    }
-    toolsLayout->addStretch();
 }
 
-QFrame *SettingLink::buildBottom()
+QFrame *SettingLink::buildBottom(const QString &buttonStyle)
 {
     auto *bottom = new QFrame(this);
     bottom->setFixedHeight(60);
@@ -393,11 +241,12 @@ QFrame *SettingLink::buildBottom()
     row->addStretch();
     m_pBottomGroup = new QButtonGroup(this);
     m_pBottomGroup->setExclusive(true);
-    m_pDeleteBtn = borderedButton(bottom, PanelForge::identifierText(QStringLiteral("ID_ZB_ITEM_EDIT_DELETE")), 72, 30);
+    m_pDeleteBtn = PanelForge::LinkTabBuilder::borderedButton(bottom, PanelForge::identifierText(QStringLiteral("ID_ZB_ITEM_EDIT_DELETE")),
+                                                              72, 30, buttonStyle);
     m_pDeleteBtn->setObjectName(QStringLiteral("deleteButton"));
-    m_pOkBtn = borderedButton(bottom, m_listTexts.at(Ok), 72, 30);
+    m_pOkBtn = PanelForge::LinkTabBuilder::borderedButton(bottom, m_listTexts.at(PanelForge::OkId), 72, 30, buttonStyle);
     m_pOkBtn->setObjectName(QStringLiteral("okButton"));
-    m_pCancelBtn = borderedButton(bottom, m_listTexts.at(Cancel), 72, 30);
+    m_pCancelBtn = PanelForge::LinkTabBuilder::borderedButton(bottom, m_listTexts.at(PanelForge::CancelId), 72, 30, buttonStyle);
     m_pCancelBtn->setObjectName(QStringLiteral("cancelButton"));
     for (QToolButton *button : {m_pDeleteBtn, m_pOkBtn, m_pCancelBtn}) {
         m_pBottomGroup->addButton(button);
@@ -408,7 +257,7 @@ QFrame *SettingLink::buildBottom()
 
 QString SettingLink::pageEntryText(int number) const
 {
-    return m_listTexts.at(Number) + QLatin1Char(' ') + QString::number(number) + QLatin1Char(' ') + m_listTexts.at(Page);
+    return PanelForge::linkPageEntryText(m_listTexts.at(PanelForge::NumberId), number, m_listTexts.at(PanelForge::PageId));
 }
 
 void SettingLink::setPageRange(QVariantMap range)
@@ -440,14 +289,10 @@ void SettingLink::setLinkValue(QString kind, QVariant value)
     m_pFileEdit->clear();
     m_pWebEdit->clear();
     m_pTextEdit->clear();
-    // An exclusive group keeps one button checked; lift it to clear all.
-    m_pToolGroup->setExclusive(false);
-    for (QToolButton *tool : m_pToolBtns)
-        tool->setChecked(false);
-    m_pToolGroup->setExclusive(true);
+    uncheckTools();
     m_linkValue = value;
 
-    switch (m_listIds.mid(LinkFile, 5).indexOf(kind)) {
+    switch (PanelForge::linkTabOfKind(kind)) {
     case 0:
         showPage(0);
         m_pFileEdit->setText(value.toString());
@@ -460,20 +305,20 @@ void SettingLink::setLinkValue(QString kind, QVariant value)
         showPage(2);
         m_pTextEdit->setPlainText(value.toString());
         break;
-    case 3:
+    case 3: {
         showPage(3);
-        for (int n = 1; n <= m_mapPageRange.size(); ++n) {
-            if (m_mapPageRange.value(QString::number(n)) == value) {
-                m_pPageCombo->setCurrentIndex(m_pPageCombo->findData(n));
-                break;
-            }
+        const int page = PanelForge::linkPageOfValue(m_mapPageRange, value);
+        const int misses = page > 0 ? page - 1 : m_mapPageRange.size();
+        for (int n = 0; n < misses; ++n)
             qCDebug(lcPanelForge) << "SettingLink::setLinkValue::PAGINATION " << m_pPageCombo->currentText();
-        }
+        if (page > 0)
+            m_pPageCombo->setCurrentIndex(m_pPageCombo->findData(page));
         break;
+    }
     case 4: {
         qCDebug(lcPanelForge) << "SettingLink::ID_ZB_ITEM_LINK_TOOLS " << kind << value;
         showPage(4);
-        const int tool = m_listIds.mid(FirstTool, 4).indexOf(value.toString());
+        const int tool = PanelForge::linkToolOfValue(value);
         if (tool >= 0)
             m_pToolBtns[tool]->setChecked(true);
         break;
@@ -482,6 +327,15 @@ void SettingLink::setLinkValue(QString kind, QVariant value)
         showPage(0);
         break;
     }
+}
+
+void SettingLink::uncheckTools()
+{
+    // An exclusive group keeps one button checked; lift it to clear all.
+    m_pToolGroup->setExclusive(false);
+    for (QToolButton *tool : m_pToolBtns)
+        tool->setChecked(false);
+    m_pToolGroup->setExclusive(true);
 }
 
 void SettingLink::slotButton_0_clicked()
@@ -544,10 +398,7 @@ void SettingLink::slotDeleteClicked()
         m_pTextEdit->clear();
         break;
     case 4:
-        m_pToolGroup->setExclusive(false);
-        for (QToolButton *tool : m_pToolBtns)
-            tool->setChecked(false);
-        m_pToolGroup->setExclusive(true);
+        uncheckTools();
         break;
     default:
         break;
@@ -572,9 +423,9 @@ void SettingLink::slotLinkClicked()
         break;
     case 3:
         if (m_pPageCombo->currentIndex() >= 0) {
-            const QString key = QString::number(m_pPageCombo->currentData().toInt());
-            qCDebug(lcPanelForge) << " content:" << key;
-            m_linkValue = m_mapPageRange.value(key);
+            const int number = m_pPageCombo->currentData().toInt();
+            qCDebug(lcPanelForge) << " content:" << QString::number(number);
+            m_linkValue = PanelForge::linkValueOfPage(m_mapPageRange, number);
         }
         break;
     case 4: {
@@ -583,14 +434,14 @@ void SettingLink::slotLinkClicked()
             close();
             return;
         }
-        m_linkValue = m_listIds.at(FirstTool + tool);
+        m_linkValue = PanelForge::linkValueOfTool(tool);
         qCDebug(lcPanelForge) << "slotLinkClicked()" << m_linkValue;
         break;
     }
     default:
         return;
     }
-    m_strLinkType = m_listIds.at(LinkFile + page);
+    m_strLinkType = PanelForge::linkKindOfTab(page);
     if (page < 4)
         qCDebug(lcPanelForge) << "SettingLink. emit signalLinkInfo()" << m_strLinkType << m_linkValue;
     emit signalLinkInfo(m_strLinkType, m_linkValue);

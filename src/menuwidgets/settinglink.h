@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef SETTINGLINK_H
 #define SETTINGLINK_H
 
@@ -23,6 +24,10 @@ class QStackedWidget;
 class QTextEdit;
 class QToolButton;
 class toolbarPushButton;
+
+namespace PanelForge {
+struct LinkDialogLook;
+}
 
 // The hyperlink dialog of a canvas object: a frameless window with one tab
 // per kind of link (file, web address, text, page, teaching tool). It shows
@@ -86,14 +91,12 @@ protected:
 
 private:
     void readSettings();
-    void buildStyles();
-    QWidget *buildTabs();
-    void buildPages();
-    QFrame *buildBottom();
-    QFrame *addPage(int index);
-    QToolButton *borderedButton(QWidget *parent, const QString &text, int width, int height);
+    QWidget *buildTabs(const QString &tabStyle);
+    void buildPages(const PanelForge::LinkDialogLook &look);
+    QFrame *buildBottom(const QString &buttonStyle);
     void showPage(int index);
     QString pageEntryText(int number) const;
+    void uncheckTools();
 
     QVariant m_linkValue;
     QString m_strLinkType;
@@ -109,9 +112,6 @@ private:
 
     int m_nFontHeight = 0;
     QString m_strFrameImageDir;
-    QString m_strTabStyle;
-    QString m_strButtonStyle;
-    QString m_strToolStyle;
     QString m_strComboStyle;
     QString m_strListStyle;
 

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "objanimation/zbsetenterwidget.h"
 
 #include "common/activeslide.h"
 #include "common/checkedpicture.h"
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/propertycommand.h"
 #include "menuwidgets/qtmyiconstyle.h"
@@ -65,7 +67,7 @@ void ZBSetEnterWidget::setIZBApplication(IZBApplication *app)
 QString ZBSetEnterWidget::imagePath(const QString &name) const
 {
     return QStringLiteral("%1%2/%3.%4")
-        .arg(PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString(), QStringLiteral("64_64"), name,
+        .arg(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir), QStringLiteral("64_64"), name,
              QStringLiteral("png"));
 }
 
@@ -386,7 +388,7 @@ QMenu *ZBSetEnterWidget::createEffectOptionMenu(const QString &effectId)
         action->setChecked(item && current == option);
     }
 
-    const int fontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
+    const int fontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
     menu->setStyleSheet(menuStyleSheet(2 * fontHeight + 10));
     auto *style = new QTMyIconStyle(menu);
     style->setIconSize(2 * fontHeight);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The list page: construction, the list built from the slide's animation
 // model, the numbers shown on the rows, the deletion queue and the group
 // look-ups; the selection in step with the canvas; moves, trigger changes
@@ -6,7 +7,7 @@
 
 #include "common/activeslide.h"
 #include "common/checkedpicture.h"
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/menurunner.h"
 #include "host/izbslide.h"
 #include "objanimation/animationrecord.h"
@@ -73,10 +74,10 @@ void ZBSetListWidget::init(const QVariantMap &map)
 {
     m_nWidth = map.contains(QStringLiteral("width")) ? map.value(QStringLiteral("width")).toInt() : 260;
     setFixedWidth(m_nWidth);
-    m_nFontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
-    m_buttonSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonSize")).toSize();
-    m_buttonPlus = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonPlus")).toSize();
-    m_strImageDir = PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString();
+    m_nFontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
+    m_buttonSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
+    m_buttonPlus = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonPlus);
+    m_strImageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
 
     m_pBtnFrame = new QFrame(this);
     m_pBtnFrame->setStyleSheet(QStringLiteral("QFrame{background-color: #f0f0f0;}"));
@@ -179,7 +180,7 @@ int ZBSetListWidget::countListHeight() const
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return 0;
-    return listHeightFor(PanelForge::frameSetting(m_pIApp, QStringLiteral("frameMode")).toString(),
+    return listHeightFor(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Mode),
                          screen->availableGeometry().height(), screen->geometry().height(),
                          m_buttonSize.height() + m_buttonPlus.height(),
                          QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "objanimation/zbsetotherwidget.h"
 
 #include "common/activeslide.h"
 #include "common/checkedpicture.h"
 #include "common/commoneditproperties.h"
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/propertycommand.h"
 #include "host/izbprimitiveitem.h"
 #include "host/izbslide.h"
@@ -80,13 +81,13 @@ void ZBSetOtherWidget::setIZBApplication(IZBApplication *app)
 
 QSize ZBSetOtherWidget::frameButtonSize() const
 {
-    return PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonSize")).toSize();
+    return PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
 }
 
 QString ZBSetOtherWidget::imagePath(const QString &name) const
 {
     return QStringLiteral("%1%2/%3.%4")
-        .arg(PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString(), QStringLiteral("64_64"), name,
+        .arg(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir), QStringLiteral("64_64"), name,
              QStringLiteral("png"));
 }
 
@@ -114,7 +115,7 @@ void ZBSetOtherWidget::init(const QVariantMap &params)
     qCDebug(lcPanelForge) << "ZBSetOtherWidget::init" << params;
     m_params = params;
     m_frameButtonSize = frameButtonSize();
-    const int fontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
+    const int fontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
     m_nButtonStyle = m_params.value(QStringLiteral("ToolBtnStyle"), 3).toInt();
     const QSize button = buttonSize(m_frameButtonSize, fontHeight, m_nButtonStyle);
     m_nButtonWidth = button.width();
@@ -321,7 +322,7 @@ int ZBSetOtherWidget::createActionsFromProperties(const QVector<ZBEditProperty> 
 void ZBSetOtherWidget::createColorPicker(const ZBEditProperty &record)
 {
     const QVariantMap spec = PropertyButtons::colorPickerSpec(
-        m_frameButtonSize.height(), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")));
+        m_frameButtonSize.height(), PanelForge::frameVariant(m_pIApp, PanelForge::FrameKeys::ImageDir));
     m_pFrames[3]->setFixedSize(width(), gridHeight(spec) + 160);
     // One picker per colour record keeps the pickers aligned with the
     // colour ID list, which was built from the same records.
@@ -337,7 +338,7 @@ void ZBSetOtherWidget::createColorPicker(const ZBEditProperty &record)
 void ZBSetOtherWidget::createWidthPicker()
 {
     const QVariantMap spec = PropertyButtons::widthPickerSpec(
-        m_frameButtonSize, PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")));
+        m_frameButtonSize, PanelForge::frameVariant(m_pIApp, PanelForge::FrameKeys::ImageDir));
     m_pFrames[3]->setFixedSize(width(), gridHeight(spec) + 60);
     retire(m_pWidthPicker);
     m_pWidthPicker = new LineWidthDynamicWidget(m_pFrames[3]);

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "pageeffect/slidetransitionplayback.h"
 
 #include "common/activeslide.h"
 #include "common/cancelwarning.h"
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "host/izbcanvas.h"
 #include "host/izbslide.h"
 #include "pageeffect/zbeffectwidget.h"
@@ -195,7 +196,7 @@ void SlideTransitionPlayback::finish()
     qCDebug(lcPanelForge) << "SettingDockWidget::slotEffectWidgetFinish~~~~~~";
     m_pixPreSlide = QPixmap();
     m_pixSlide = QPixmap();
-    if (PanelForge::frameSetting(m_pIApp, QStringLiteral("frameMode")).toString() != QLatin1String(kTeaching))
+    if (PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Mode) != QLatin1String(kTeaching))
         return;
     if (IZBSlide *slide = PanelForge::activeSlide(m_pIApp))
         slide->setParameters(QStringLiteral("ID_SLIDE_FOLLOW_OBJANIMATION"), 1);

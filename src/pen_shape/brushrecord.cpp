@@ -1,8 +1,19 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "pen_shape/brushrecord.h"
 
 #include <QHash>
+#include <QtGlobal>
 
 namespace {
+
+const QString kSolidLine = QStringLiteral("line_5px");
+const QString kBlinkTime = QStringLiteral("BlinkTime");
+
+// The combo boxes that show seconds with an "s".
+bool isTime(const QString &member)
+{
+    return member == kBlinkTime || member == QLatin1String("HWTime");
+}
 
 const QHash<QString, QStringList> &memberTable()
 {
@@ -97,6 +108,45 @@ QJsonObject settingsFrom(const QString &penId, const QVariantMap &values)
     for (const QString &member : members(penId))
         settings.insert(member, writeMember(member, values.value(member)));
     return settings;
+}
+
+int dashStyleOf(const QString &lineStyle)
+{
+    return lineStyle == kSolidLine ? 1 : 0;
+}
+
+QString lineStyleOf(int dashStyle)
+{
+    return dashStyle == 1 ? kSolidLine : QStringLiteral("imaginary-line_5px");
+}
+
+float opacityAt(int position)
+{
+    return position / 100.0f;
+}
+
+int opacityPosition(double opacity)
+{
+    // Held to the slider's range first, so that no stored opacity
+    // overflows on its way to a position.
+    return qRound(qBound(0.0, opacity * 100, 100.0));
+}
+
+QString comboText(const QJsonObject &settings, const QString &member)
+{
+    const QJsonValue value = settings.value(member);
+    QString text = member == kBlinkTime || member == QLatin1String("HWPixelSize") ? QString::number(value.toInt())
+                                                                                 : value.toString();
+    if (isTime(member))
+        text += QLatin1Char('s');
+    return text;
+}
+
+QString comboValue(const QString &member, QString text)
+{
+    if (isTime(member))
+        text.remove(QLatin1Char('s'));
+    return text;
 }
 
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef BRUSHRECORD_H
 #define BRUSHRECORD_H
 
@@ -38,6 +39,21 @@ PANELFORGE_EXPORT QVariant readMember(const QJsonObject &settings, const QString
 PANELFORGE_EXPORT QJsonValue writeMember(const QString &member, const QVariant &value);
 // The settings object of `penId` built from the value map.
 PANELFORGE_EXPORT QJsonObject settingsFrom(const QString &penId, const QVariantMap &values);
+
+// How the pen box's controls show the members and give them back.
+// "DashStyle" is 1 for the solid line style "line_5px" and 0 for any other;
+// any "DashStyle" but 1 shows as the dashed line style "imaginary-line_5px".
+PANELFORGE_EXPORT int dashStyleOf(const QString &lineStyle);
+PANELFORGE_EXPORT QString lineStyleOf(int dashStyle);
+// "Opacity" is the slider position 1 to 100 divided by 100 in single
+// precision; an opacity shows at the nearest position, held to 0 to 100.
+PANELFORGE_EXPORT float opacityAt(int position);
+PANELFORGE_EXPORT int opacityPosition(double opacity);
+// A combo box shows "HWPixelSize" and "BlinkTime" as whole numbers in
+// decimal, other members as their text, and the times "HWTime" and
+// "BlinkTime" with an "s"; the value it gives back loses every "s".
+PANELFORGE_EXPORT QString comboText(const QJsonObject &settings, const QString &member);
+PANELFORGE_EXPORT QString comboValue(const QString &member, QString text);
 
 }
 

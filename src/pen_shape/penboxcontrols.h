@@ -1,13 +1,12 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef PENBOXCONTROLS_H
 #define PENBOXCONTROLS_H
 
-#include <QGridLayout>
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QString>
 #include <QVariant>
-#include <QVariantMap>
 
 // How the pen box panel's controls name themselves: the frame that holds
 // them in "FrameName", their own value in "ID".
@@ -32,8 +31,6 @@ inline const QString CurBrush = QStringLiteral("CurBrush");
 inline const QString StampPen = QStringLiteral("ID_ITEM_STROKE_STAMP");
 inline const QString FluorescentPen = QStringLiteral("ID_ITEM_STROKE_FLUORESCENT");
 inline const QString HandwritingPen = QStringLiteral("ID_TOOL_HANDWRITINGRECO");
-inline const QString SolidLine = QStringLiteral("line_5px");
-inline const QString DashedLine = QStringLiteral("imaginary-line_5px");
 inline const QString BlinkTime = QStringLiteral("BlinkTime");
 inline const QString PixelSize = QStringLiteral("HWPixelSize");
 inline const QString HandTime = QStringLiteral("HWTime");
@@ -78,22 +75,6 @@ inline bool isAlignmentButton(const QString &id)
 {
     return id == QLatin1String("ID_ITEM_TEXT_PARA_LEFT") || id == QLatin1String("ID_ITEM_TEXT_PARA_CENTER")
         || id == QLatin1String("ID_ITEM_TEXT_PARA_RIGHT");
-}
-
-// A grid of controls, `margin` from the frame's edges, `spacing` apart.
-inline QGridLayout *gridOn(QWidget *frame, int margin, int spacing)
-{
-    auto *layout = new QGridLayout(frame);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setHorizontalSpacing(spacing);
-    layout->setVerticalSpacing(spacing);
-    return layout;
-}
-
-// A gallery entry that gets a delete button (the add entry never does).
-inline QVariantMap userEntry(const QString &value)
-{
-    return {{QStringLiteral("value"), value}, {QStringLiteral("type"), QStringLiteral("down")}};
 }
 
 }

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "pen_shape/zbiamgecutpanel.h"
 
 #include "toolbarpanel/contentgrid.h"
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/stylesheetpaint.h"
@@ -34,7 +36,7 @@ void ZBIamgeCutPanel::init(const QVariantMap &map)
     if (!PanelForge::canInit(m_pIApp, "ZBIamgeCutPanel::init"))
         return;
     m_mapInit = map;
-    m_mapInit.insert(QStringLiteral("imageDir"), PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString());
+    m_mapInit.insert(QStringLiteral("imageDir"), PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir));
     m_pTitle->init(m_mapInit);
 
     // The buttons live in the one content frame: a second call gives the
@@ -59,7 +61,7 @@ void ZBIamgeCutPanel::init(const QVariantMap &map)
     m_pContentFrame->setStyleSheet(
         QStringLiteral("QFrame{background-color: %1;border: 1px solid #f0f0f0; font-size: %2px; color: #333333;}")
             .arg(QStringLiteral("#ffffff"))
-            .arg(PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt()));
+            .arg(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight)));
 
     setFixedWidth(m_pButtonPanel->width() + 20);
     setFixedHeight(m_pButtonPanel->height() + 60);

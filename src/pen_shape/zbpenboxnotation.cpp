@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "pen_shape/zbpenboxnotation.h"
 
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/initguard.h"
 #include "common/shadowcard.h"
 #include "host/izbapplication.h"
@@ -62,11 +63,6 @@ void ZBPenBoxNotation::setWindowDelegate(ZBWindowDelegate *delegate)
     m_delegate = delegate;
 }
 
-QVariant ZBPenBoxNotation::frameParameter(const QString &key) const
-{
-    return PanelForge::frameSetting(m_pIApp, key);
-}
-
 void ZBPenBoxNotation::init(const QVariantMap &map)
 {
     if (!PanelForge::canInit(m_pIApp, "ZBPenBoxNotation::init"))
@@ -76,7 +72,7 @@ void ZBPenBoxNotation::init(const QVariantMap &map)
         return;
     m_params = map;
     m_bShape = map.value(QStringLiteral("isShape"), false).toBool();
-    m_nFontHeight = frameParameter(QStringLiteral("frameFontHeight")).toInt();
+    m_nFontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
     m_bHideParent = true;
     if (map.value(QStringLiteral("HideParent")).isValid())
         m_bHideParent = map.value(QStringLiteral("HideParent")).toBool();
@@ -105,10 +101,10 @@ void ZBPenBoxNotation::init(const QVariantMap &map)
 
 void ZBPenBoxNotation::buildPickers(const QVariantMap &sliderMap)
 {
-    const int side = ShapeBoxGeometry::buttonSide(frameParameter(QStringLiteral("frameButtonSize")).toSize().width());
+    const int side = ShapeBoxGeometry::buttonSide(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize).width());
     const QVariantMap pickerMap{{QStringLiteral("btnWidth"), side},
                                 {QStringLiteral("isShape"), true},
-                                {QStringLiteral("imageDir"), frameParameter(QStringLiteral("imageDir")).toString()}};
+                                {QStringLiteral("imageDir"), PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir)}};
     colorWidget = new ColorDynamicWidget(this);
     colorWidget->init(pickerMap);
     connect(colorWidget, &ColorDynamicWidget::signalSetNewColor, this, &ZBPenBoxNotation::slotSetNewColor);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBPENBOXNOTATION_H
 #define ZBPENBOXNOTATION_H
 
@@ -98,7 +99,6 @@ private:
     QJsonObject currentEntry() const;
     // "transparent" is painted white.
     void showPreviewColor();
-    QVariant frameParameter(const QString &key) const;
 
     QJsonObject m_jsonRecord;
     ZBToolbarButtonPanel *m_pShapePanel = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBPENBOXPANEL_H
 #define ZBPENBOXPANEL_H
 
@@ -78,7 +79,6 @@ public Q_SLOTS:
     void slotComboxSelect(QString strText);
 
 private:
-    struct ButtonLook;
     struct Gallery;
 
     // The brush record: the writer folds the value map into the current
@@ -100,13 +100,11 @@ private:
     bool openGallery(const QString &kind, Gallery *gallery);
     void closeGallery(const Gallery &gallery);
     void takeOutButtons(const Gallery &gallery, const QStringList &ids);
-    // The gallery's entries in layout order, the add button left out.
-    QStringList galleryEntries(const Gallery &gallery) const;
-    // Whether the host's list, as the view last handed it, holds `value`.
-    bool listHolds(const QString &kind, const QString &value) const;
     void setPreviewParameter(QFrame *frame, const QString &key, const QVariant &value);
     QList<QFrame *> penFrames() const;
 
+    // The frame builders. The frame table and the gallery make the
+    // controls; these connect them to the slots.
     void createTitleFrame(QFrame *frame, QVariantMap spec);
     void createButtonFrame(QFrame *frame, QVariantMap spec);
     void createComboBoxFrame(QFrame *frame, QVariantMap spec);
@@ -118,10 +116,8 @@ private:
     // The field that keeps the control frame `id`; null for another id.
     QFrame **frameField(const QString &id);
     QString buttonStyle(PenBoxFrameTable::Style style) const;
-    ButtonLook buttonLook(const QString &frameId) const;
-    void applyButtonText(QToolButton *button, const QString &frameId, const QString &item) const;
-    QString imagePath(const QString &folder, const QString &name) const;
-    QString addButtonPath() const;
+    // The panel's sizes, colours and folders, for the frame builders.
+    PenBoxFrameTable::PanelLook panelLook() const;
 
     QFrame *m_TitleFrame = nullptr;
     QFrame *m_FluorescentFrame = nullptr;

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "pen_shape/zbpenboxview.h"
 
 #include "common/checkedpicture.h"
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/initguard.h"
 #include "common/shadowcard.h"
 #include "host/izbapplication.h"
@@ -87,11 +88,6 @@ void ZBPenBoxView::setIZBApplication(IZBApplication *app)
     m_pIApp = app;
 }
 
-QVariant ZBPenBoxView::frameParameter(const QString &key) const
-{
-    return PanelForge::frameSetting(m_pIApp, key);
-}
-
 void ZBPenBoxView::init(const QVariantMap &params)
 {
     if (!PanelForge::canInit(m_pIApp, "ZBPenBoxView::init"))
@@ -100,15 +96,15 @@ void ZBPenBoxView::init(const QVariantMap &params)
     m_listTexture = m_params.value(QStringLiteral("TextureList")).toList();
     m_listStamp = m_params.value(QStringLiteral("StampList")).toList();
 
-    const QString imageDir = frameParameter(QStringLiteral("imageDir")).toString();
+    const QString imageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
     m_mapAddItem = {{kValue, imageDir + QStringLiteral("qml/add.png")}, {kType, QStringLiteral("down")}};
     // Without a configuration folder there is nowhere to keep copies, and a
     // bare "texture/" would point into the working folder.
-    const QString configDir = frameParameter(QStringLiteral("configDir")).toString();
+    const QString configDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ConfigDir);
     m_strTextureDir = configDir.isEmpty() ? QString() : configDir + PenBoxGallery::forKind(QStringLiteral("texture"))->folderName();
     m_strStampDir = configDir.isEmpty() ? QString() : configDir + PenBoxGallery::forKind(QStringLiteral("stamp"))->folderName();
 
-    const QString appName = frameParameter(QStringLiteral("AppName")).toString();
+    const QString appName = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::AppName);
     QString circleColor, backgroundColor, selectColor, hoverColor;
     bool shadow = false;
     if (appName == QLatin1String("Lumora")) {
@@ -127,9 +123,9 @@ void ZBPenBoxView::init(const QVariantMap &params)
             qCDebug(lcPanelForge) << "------!m_params[ShadowEffect].isValid()-------false";
     }
 
-    const QString frameLanguage = frameParameter(QStringLiteral("frameLanguage")).toString();
-    const QSize buttonSize = frameParameter(QStringLiteral("frameButtonSize")).toSize();
-    const int fontSize = frameParameter(QStringLiteral("frameButtonFont")).toInt();
+    const QString frameLanguage = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Language);
+    const QSize buttonSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
+    const int fontSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonFont);
     m_params.insert(QStringLiteral("m_setFontSize"), fontSize);
     m_params.insert(QStringLiteral("m_setIconSize"), buttonSize);
     m_params.insert(QStringLiteral("m_setDirPath"), imageDir);
@@ -267,7 +263,6 @@ void ZBPenBoxView::appendTexture(QString strIconPathFile, QString strName)
             entries << entry;
     }
     if (entries.size() >= gallery.limit) {
-        qCDebug(lcPanelForge) << "4.------The gallery is full-----";
         m_bOpenFileDialog = false;
         return;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBPENBOXVIEW_H
 #define ZBPENBOXVIEW_H
 
@@ -76,7 +77,6 @@ protected:
 private:
     struct Gallery;
 
-    QVariant frameParameter(const QString &key) const;
     bool galleryFor(const QString &kind, Gallery *gallery);
     QString chooseFile();
     bool isAddEntry(const QVariant &entry) const;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef TREEITEM_H
 #define TREEITEM_H
 

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "setup_setting/helpaboutpage.h"
 
 #include "common/cancelwarning.h"
 #include "common/checkedpicture.h"
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/initguard.h"
 #include "common/shadowcard.h"
 #include "common/toolbuttonicons.h"
@@ -34,11 +35,6 @@ QLabel *centredLabel(QWidget *parent, const QString &name)
     return label;
 }
 
-QString frameText(IZBApplication *app, const char *key)
-{
-    return PanelForge::frameSetting(app, QLatin1String(key)).toString();
-}
-
 } // namespace
 
 HelpAboutPage::HelpAboutPage(QWidget *parent, const Variant &variant)
@@ -68,7 +64,7 @@ void HelpAboutPage::init(const QVariantMap &map)
     setFixedSize(m_variant.size);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     installEventFilter(this);
-    m_nFontHeight = frameText(m_pIApp, "frameFontHeight").toInt();
+    m_nFontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
 
     const QDesktopWidget *desktop = QApplication::desktop();
     move((desktop->width() - width()) / 2, (desktop->height() - height()) / 2);
@@ -206,7 +202,7 @@ void HelpAboutPage::retranslateUi()
 
 QString HelpAboutPage::selectpixmap(QString mystrID)
 {
-    m_strImageDir = frameText(m_pIApp, "imageDir");
+    m_strImageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
     m_strPixmapPath = QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, QStringLiteral("other"), mystrID, QStringLiteral("png"));
     return m_strPixmapPath;
 }
@@ -253,8 +249,8 @@ void HelpAboutPage::WriteSettings()
 
 QString HelpAboutPage::manualCandidate() const
 {
-    const QString helpDir = frameText(m_pIApp, "helpDir");
-    const QString language = frameText(m_pIApp, "frameLanguage");
+    const QString helpDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::HelpDir);
+    const QString language = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Language);
     // The language comes from the settings file and becomes part of the
     // file name: one that could name a file elsewhere takes the fallback.
     if (!PanelForge::isPlainLanguageCode(language)) {

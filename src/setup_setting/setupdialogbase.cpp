@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "setup_setting/setupdialogbase.h"
 
 #include "common/checkedpicture.h"
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/toolbarpushbutton.h"
@@ -120,7 +122,7 @@ void SetupDialogBase::connectBoxes()
 
 QString SetupDialogBase::toolIconPath(const QString &id)
 {
-    return selectpixmap(id, m_settings.text(QStringLiteral("frameButtonDir")));
+    return selectpixmap(id, m_settings.text(PanelForge::FrameKeys::ButtonDir));
 }
 
 void SetupDialogBase::showPage(bool basic)
@@ -168,17 +170,17 @@ bool SetupDialogBase::openColorPopup(const QString &strID, const QVariantMap &an
     {
         const char *id;
         const QString *color;
-        const char *key;
+        const PanelForge::TextKey *key;
         toolbarPushButton *row;
-    } colorRows[] = {{"Setup_DrawPenColor", &m_strPenColor, "frameDrawPenColor", m_pBasicPage->penRow()},
-                     {"Setup_DrawWaterColor", &m_strPaintColor, "frameDrawPaintColor", m_pBasicPage->paintRow()},
-                     {"Setup_Curtain", &m_strCurtainColor, "frameDrawCurtain", m_pBasicPage->curtainRow()}};
+    } colorRows[] = {{"Setup_DrawPenColor", &m_strPenColor, &PanelForge::FrameKeys::DrawPenColor, m_pBasicPage->penRow()},
+                     {"Setup_DrawWaterColor", &m_strPaintColor, &PanelForge::FrameKeys::DrawPaintColor, m_pBasicPage->paintRow()},
+                     {"Setup_Curtain", &m_strCurtainColor, &PanelForge::FrameKeys::DrawCurtain, m_pBasicPage->curtainRow()}};
     for (const auto &row : colorRows) {
         // A page without curtain controls does not know their identifier.
         if (row.row && strID == QLatin1String(row.id)) {
             m_pBasicPage->colorPopup()->markColor(*row.color);
             m_pBasicPage->colorPopup()->openAt(anchor);
-            m_strColorKey = QLatin1String(row.key);
+            m_pColorKey = row.key;
             return true;
         }
     }
@@ -212,14 +214,14 @@ void SetupDialogBase::on_BackgroundBtn3_clicked(bool checked)
 void SetupDialogBase::backgroundClicked(int n, bool checked)
 {
     if (checked)
-        m_settings.writeText(QStringLiteral("frameSlideBackColor"), QLatin1String(PanelForge::SetupStyle::backgroundColors[n]));
+        m_settings.writeText(PanelForge::FrameKeys::SlideBackColor, QLatin1String(PanelForge::SetupStyle::backgroundColors[n]));
     m_strBackgroundImage = checked ? QStringLiteral("checkbox2") : QStringLiteral("checkbox1");
     m_pBasicPage->showCheckMark(n, selectpixmap(m_strBackgroundImage, QStringLiteral("other")));
 }
 
 QString SetupDialogBase::selectpixmap(QString mystrID, QString mystrImage)
 {
-    m_strImageDir = m_settings.text(QStringLiteral("imageDir"));
+    m_strImageDir = m_settings.text(PanelForge::FrameKeys::ImageDir);
     m_strIconPath = QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, mystrImage, mystrID, QStringLiteral("png"));
     return m_strIconPath;
 }
@@ -235,17 +237,17 @@ void SetupDialogBase::stateColorUpdate(QString color)
     const QString style = PanelForge::SetupStyle::colorRow(color, m_pBasicPage->cornerRadius());
     const struct
     {
-        const char *key;
+        const PanelForge::TextKey *key;
         QString *current;
         toolbarPushButton *row;
-    } rows[] = {{"frameDrawPenColor", &m_strPenColor, m_pBasicPage->penRow()},
-                {"frameDrawPaintColor", &m_strPaintColor, m_pBasicPage->paintRow()},
-                {"frameDrawCurtain", &m_strCurtainColor, m_pBasicPage->curtainRow()}};
+    } rows[] = {{&PanelForge::FrameKeys::DrawPenColor, &m_strPenColor, m_pBasicPage->penRow()},
+                {&PanelForge::FrameKeys::DrawPaintColor, &m_strPaintColor, m_pBasicPage->paintRow()},
+                {&PanelForge::FrameKeys::DrawCurtain, &m_strCurtainColor, m_pBasicPage->curtainRow()}};
     for (const auto &row : rows) {
-        if (row.row && m_strColorKey == QLatin1String(row.key)) {
+        if (row.row && m_pColorKey == row.key) {
             *row.current = color;
             row.row->setStyleSheet(style);
-            m_settings.writeText(m_strColorKey, color);
+            m_settings.writeText(*m_pColorKey, color);
         }
     }
 }
@@ -281,7 +283,7 @@ void SetupDialogBase::LanguagueBoxSelect(int index)
 
 void SetupDialogBase::FontBoxSelect(const QString &arg1)
 {
-    m_settings.writeText(QStringLiteral("frameFont"), arg1);
+    m_settings.writeText(PanelForge::FrameKeys::Font, arg1);
 }
 
 void SetupDialogBase::FontSizeBoxSelect(const QString &arg1)
@@ -301,33 +303,33 @@ void SetupDialogBase::SendListcurrentRowChanged(int index)
         return;
     const QString id = m_listToolID.at(index);
     m_pToolLists->showKeyTool(toolIconPath(id), PanelForge::identifierText(id));
-    m_settings.writeText(QStringLiteral("ID_SYSTEM_SETUP_K1"), id);
+    m_settings.writeText(PanelForge::FrameKeys::SetupK1, id);
 }
 
 bool SetupDialogBase::readCurrentValues(const QString &state)
 {
     if (state != QLatin1String("start") || !m_pBasicPage)
         return false;
-    m_strLanguage = m_settings.text(QStringLiteral("frameLanguage"));
-    m_strProportion = m_settings.text(QStringLiteral("frameProportion"));
-    m_strFont = m_settings.text(QStringLiteral("frameFont"));
-    m_strFontSize = m_settings.text(QStringLiteral("frameFontSize"));
-    m_strPenColor = m_settings.text(QStringLiteral("frameDrawPenColor"));
-    m_strPaintColor = m_settings.text(QStringLiteral("frameDrawPaintColor"));
-    m_strLineShape = m_settings.text(QStringLiteral("frameDrawLineShape"));
-    m_strAutoSaveTime = m_settings.text(QStringLiteral("frameAutoSaveTime"));
+    m_strLanguage = m_settings.text(PanelForge::FrameKeys::Language);
+    m_strProportion = m_settings.text(PanelForge::FrameKeys::Proportion);
+    m_strFont = m_settings.text(PanelForge::FrameKeys::Font);
+    m_strFontSize = m_settings.text(PanelForge::FrameKeys::FontSize);
+    m_strPenColor = m_settings.text(PanelForge::FrameKeys::DrawPenColor);
+    m_strPaintColor = m_settings.text(PanelForge::FrameKeys::DrawPaintColor);
+    m_strLineShape = m_settings.text(PanelForge::FrameKeys::DrawLineShape);
+    m_strAutoSaveTime = m_settings.text(PanelForge::FrameKeys::AutoSaveTime);
     return true;
 }
 
 void SetupDialogBase::loadSwitches()
 {
-    m_pBasicPage->deleteGestureBox()->setChecked(m_settings.flag(QStringLiteral("frameOpenGesture")));
-    m_pBasicPage->pageNumberBox()->setChecked(m_settings.text(QStringLiteral("frameShowPageNumber")) == QLatin1String("1"));
+    m_pBasicPage->deleteGestureBox()->setChecked(m_settings.flag(PanelForge::FrameKeys::OpenGesture));
+    m_pBasicPage->pageNumberBox()->setChecked(m_settings.text(PanelForge::FrameKeys::ShowPageNumber) == QLatin1String("1"));
 }
 
 void SetupDialogBase::loadAutoSave()
 {
-    const QString autoSave = m_settings.text(QStringLiteral("frameAutoSave"));
+    const QString autoSave = m_settings.text(PanelForge::FrameKeys::AutoSave);
     qCDebug(lcPanelForge) << "autoSave = " << autoSave;
     qCDebug(lcPanelForge) << "autoSaveTime = " << m_strAutoSaveTime;
     const bool autoSaveOn = autoSave == QLatin1String("1");
@@ -337,7 +339,7 @@ void SetupDialogBase::loadAutoSave()
 
 void SetupDialogBase::loadKeyTool(int count)
 {
-    const QString k1 = m_settings.text(QStringLiteral("ID_SYSTEM_SETUP_K1"));
+    const QString k1 = m_settings.text(PanelForge::FrameKeys::SetupK1);
     for (int i = 0; i < count && i < m_listToolID.size(); ++i) {
         if (m_listToolID.at(i) == k1)
             m_pToolLists->showKeyTool(toolIconPath(k1), PanelForge::identifierText(k1));
@@ -379,7 +381,7 @@ void SetupDialogBase::rebuildToolLists()
 {
     // The texts follow the language now in force.
     m_listToolText = SetupToolLists::translated(m_listToolID);
-    m_pToolLists->rebuild(m_listToolID, m_listToolText, m_nToolCount, m_settings.text(QStringLiteral("ID_SYSTEM_SETUP_K1")),
+    m_pToolLists->rebuild(m_listToolID, m_listToolText, m_nToolCount, m_settings.text(PanelForge::FrameKeys::SetupK1),
                           [this](const QString &id) { return toolIconPath(id); });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef SETUPDIALOGBASE_H
 #define SETUPDIALOGBASE_H
 
@@ -113,7 +114,7 @@ protected:
     QToolButton *m_pCloseButton = nullptr;
 
     // The frame key the next colour pick writes.
-    QString m_strColorKey;
+    const PanelForge::FrameKey<QString> *m_pColorKey = nullptr;
     QString m_strBackgroundImage;
     QString m_strImageDir;
     QString m_strIconPath;

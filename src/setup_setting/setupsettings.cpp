@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "setup_setting/setupsettings.h"
 
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "host/izbapplication.h"
 #include "host/izbframe.h"
 
@@ -9,49 +10,49 @@ SetupSettings::SetupSettings(IZBApplication *app)
 {
 }
 
-QString SetupSettings::text(const QString &key) const
+QString SetupSettings::text(const PanelForge::TextKey &key) const
 {
-    return PanelForge::frameSetting(m_pIApp, key).toString();
+    return PanelForge::frameValue(m_pIApp, key);
 }
 
-bool SetupSettings::flag(const QString &key) const
+bool SetupSettings::flag(const PanelForge::FlagKey &key) const
 {
-    return PanelForge::frameSetting(m_pIApp, key).toBool();
+    return PanelForge::frameValue(m_pIApp, key);
 }
 
-int SetupSettings::number(const QString &key) const
+int SetupSettings::number(const PanelForge::NumberKey &key) const
 {
-    return PanelForge::frameSetting(m_pIApp, key).toInt();
+    return PanelForge::frameValue(m_pIApp, key);
 }
 
-void SetupSettings::writeText(const QString &key, const QString &value) const
+void SetupSettings::writeText(const PanelForge::TextKey &key, const QString &value) const
 {
-    write(key, QVariant(value));
+    write(key.text, QVariant(value));
 }
 
-void SetupSettings::writeSwitch(const QString &key, bool on) const
+void SetupSettings::writeSwitch(const PanelForge::TextKey &key, bool on) const
 {
-    write(key, QVariant(on ? QStringLiteral("1") : QStringLiteral("0")));
+    write(key.text, QVariant(on ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
-void SetupSettings::writeFlag(const QString &key, bool on) const
+void SetupSettings::writeFlag(const PanelForge::FlagKey &key, bool on) const
 {
-    write(key, QVariant(on));
+    write(key.text, QVariant(on));
 }
 
-bool SetupSettings::writeNumber(const QString &key, const QString &text, int min, int max) const
+bool SetupSettings::writeNumber(const PanelForge::TextKey &key, const QString &text, int min, int max) const
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     if (!ok || value < min || value > max)
         return false;
-    write(key, QVariant(value));
+    write(key.text, QVariant(value));
     return true;
 }
 
 void SetupSettings::writeLineWidth(int width) const
 {
-    writeText(QStringLiteral("frameDrawLineShape"), QString::number(width));
+    writeText(PanelForge::FrameKeys::DrawLineShape, QString::number(width));
 }
 
 void SetupSettings::write(const QString &key, const QVariant &value) const

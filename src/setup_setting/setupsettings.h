@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef SETUPSETTINGS_H
 #define SETUPSETTINGS_H
 
@@ -7,6 +8,11 @@
 #include <QVariant>
 
 class IZBApplication;
+
+namespace PanelForge {
+template<typename T>
+struct FrameKey;
+}
 
 // The frame settings a settings dialog reads and writes, asked of the
 // application's frame at every access. Writes keep the type the host
@@ -18,18 +24,20 @@ public:
 
     void setApplication(IZBApplication *app) { m_pIApp = app; }
 
-    QString text(const QString &key) const;
-    bool flag(const QString &key) const;
-    int number(const QString &key) const;
+    // The keys are those of common/framekeys.h.
+    QString text(const PanelForge::FrameKey<QString> &key) const;
+    bool flag(const PanelForge::FrameKey<bool> &key) const;
+    int number(const PanelForge::FrameKey<int> &key) const;
 
-    void writeText(const QString &key, const QString &value) const;
+    void writeText(const PanelForge::FrameKey<QString> &key, const QString &value) const;
     // A switch: the text "1" or "0".
-    void writeSwitch(const QString &key, bool on) const;
+    void writeSwitch(const PanelForge::FrameKey<QString> &key, bool on) const;
     // A bool, such as "frameOpenGesture".
-    void writeFlag(const QString &key, bool on) const;
+    void writeFlag(const PanelForge::FrameKey<bool> &key, bool on) const;
     // An int, when text is a decimal number from min to max; otherwise
-    // nothing is written and the result is false.
-    bool writeNumber(const QString &key, const QString &text, int min, int max) const;
+    // nothing is written and the result is false. Its readers take it as
+    // a text, as the settings file gives it back.
+    bool writeNumber(const PanelForge::FrameKey<QString> &key, const QString &text, int min, int max) const;
     // "frameDrawLineShape" as the text of the width, "2" to "7".
     void writeLineWidth(int width) const;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "setup_setting/toolbarmainmenuhelps_i.h"
 
 // The maker's web address, set when the library is configured.

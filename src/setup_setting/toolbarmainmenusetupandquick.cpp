@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "setup_setting/toolbarmainmenusetupandquick.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/toolbarpushbutton.h"
 #include "panelforgelog.h"
@@ -57,7 +59,7 @@ void MainMenuSetupAndQuick::init(const QVariantMap &map)
 {
     if (!beginInit(map, "MainMenuSetupAndQuick::init"))
         return;
-    m_strImageDir = m_settings.text(QStringLiteral("imageDir"));
+    m_strImageDir = m_settings.text(PanelForge::FrameKeys::ImageDir);
     m_initMap.insert(QStringLiteral("imageDir"), m_strImageDir);
     initButtonInfo();
     m_listLanguageCode = QStringList {QStringLiteral("zh_CN"), QStringLiteral("en_US")};
@@ -113,7 +115,7 @@ QString MainMenuSetupAndQuick::pageButtonStyle(bool selected) const
 void MainMenuSetupAndQuick::on_checkBox_curtain_clicked()
 {
     const bool on = m_pBasicPage->curtainBox()->isChecked();
-    m_settings.writeSwitch(QStringLiteral("frameOpenCurtain"), on);
+    m_settings.writeSwitch(PanelForge::FrameKeys::OpenCurtain, on);
     setCurtainEnabled(on);
 }
 
@@ -124,7 +126,7 @@ void MainMenuSetupAndQuick::setCurtainEnabled(bool on)
 
 void MainMenuSetupAndQuick::PageBoxSelect(const QString &arg1)
 {
-    const QString old = m_settings.text(QStringLiteral("frameProportion"));
+    const QString old = m_settings.text(PanelForge::FrameKeys::Proportion);
     qCDebug(lcPanelForge) << "PageBoxSelect frameProportion old:" << old << " new:" << arg1;
     if (old == arg1)
         return;
@@ -140,9 +142,9 @@ void MainMenuSetupAndQuick::stateInitialization(QString state)
 {
     if (!readCurrentValues(state))
         return;
-    m_strCurtainColor = m_settings.text(QStringLiteral("frameDrawCurtain"));
+    m_strCurtainColor = m_settings.text(PanelForge::FrameKeys::DrawCurtain);
     loadSwitches();
-    m_pBasicPage->curtainBox()->setChecked(m_settings.text(QStringLiteral("frameOpenCurtain")) != QLatin1String("0"));
+    m_pBasicPage->curtainBox()->setChecked(m_settings.text(PanelForge::FrameKeys::OpenCurtain) != QLatin1String("0"));
     setCurtainEnabled(m_pBasicPage->curtainBox()->isChecked());
     loadAutoSave();
     loadKeyTool(m_listToolID.size());

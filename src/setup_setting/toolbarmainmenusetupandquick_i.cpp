@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "setup_setting/toolbarmainmenusetupandquick_i.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/toolbarpushbutton.h"
 #include "common/windowdrag.h"
@@ -44,7 +46,7 @@ MainMenuSetupAndQuick_I::MainMenuSetupAndQuick_I(QWidget *parent)
 {
     new WindowDrag(this);
     // The colour pop-up serves the pen until the highlighter row opens it.
-    m_strColorKey = QStringLiteral("frameDrawPenColor");
+    m_pColorKey = &PanelForge::FrameKeys::DrawPenColor;
 }
 
 MainMenuSetupAndQuick_I::~MainMenuSetupAndQuick_I() = default;
@@ -69,9 +71,9 @@ void MainMenuSetupAndQuick_I::init(const QVariantMap &map)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     move(centredPosition(QApplication::desktop()->size(), size()));
 
-    m_nFontHeight = m_settings.number(QStringLiteral("frameFontHeight"));
-    m_buttonSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonSize")).toSize();
-    m_strImageDir = m_settings.text(QStringLiteral("imageDir"));
+    m_nFontHeight = m_settings.number(PanelForge::FrameKeys::FontHeight);
+    m_buttonSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
+    m_strImageDir = m_settings.text(PanelForge::FrameKeys::ImageDir);
 
     QFrame *titleBar = buildTitleBar();
 
@@ -169,7 +171,7 @@ bool MainMenuSetupAndQuick_I::handleOwnIdentifier(const QString &strID)
 
 void MainMenuSetupAndQuick_I::PageBoxSelect(const QString &arg1)
 {
-    m_settings.writeText(QStringLiteral("frameProportion"), arg1);
+    m_settings.writeText(PanelForge::FrameKeys::Proportion, arg1);
 }
 
 void MainMenuSetupAndQuick_I::stateInitialization(QString state)

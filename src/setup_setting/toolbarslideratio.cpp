@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "setup_setting/toolbarslideratio.h"
 
 #include "common/checkedpicture.h"
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "host/izbapplication.h"
@@ -77,7 +79,7 @@ void ToolBarSlideRatio::onInitWidget()
     pal.setColor(QPalette::Window, QColor(255, 255, 255));
     setPalette(pal);
 
-    const int fontHeight = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
+    const int fontHeight = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
     const QString labelStyle = QStringLiteral("QLabel{font-size: %1px;color: #000000;}").arg(fontHeight);
 
     setGeometry(0, 0, kWidth, kHeight);
@@ -161,8 +163,8 @@ void ToolBarSlideRatio::onFill()
 void ToolBarSlideRatio::onSave()
 {
     if (IZBFrame *frame = m_pIApp ? m_pIApp->getFrame() : nullptr) {
-        frame->setParameters(QStringLiteral("frameChangeType"), QVariant(m_strChangeType));
-        frame->setParameters(QStringLiteral("frameProportion"), QVariant(m_strNewProportion));
+        frame->setParameters(PanelForge::FrameKeys::ChangeType.text, QVariant(m_strChangeType));
+        frame->setParameters(PanelForge::FrameKeys::Proportion.text, QVariant(m_strNewProportion));
     }
     close();
 }
@@ -184,6 +186,6 @@ void ToolBarSlideRatio::onCancal()
 QString ToolBarSlideRatio::selectpixmap(QString name, QString sizeFolder)
 {
     return QStringLiteral("%1%2/%3.%4")
-        .arg(PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString(), sizeFolder, name,
+        .arg(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir), sizeFolder, name,
              QStringLiteral("png"));
 }

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "startup_widget/ovmmaintoolbar.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "panelforgelog.h"
@@ -52,11 +54,6 @@ OVMMainToolbar::OVMMainToolbar(QWidget *parent, QString mode)
 void OVMMainToolbar::setIZBApplication(IZBApplication *app)
 {
     m_pIApp = app;
-}
-
-QVariant OVMMainToolbar::frameParameter(const QString &key) const
-{
-    return PanelForge::frameSetting(m_pIApp, key);
 }
 
 void OVMMainToolbar::initWidget()
@@ -182,7 +179,7 @@ void OVMMainToolbar::setBtnIcon(const QString &id, QToolButton *button)
 {
     if (m_strAppName == QLatin1String("Slatewise"))
         ToolbarButtons::setTextUnderIcon(button, id, m_nFontHeight);
-    const QString path = ToolbarButtons::iconPath(frameParameter(QStringLiteral("imageDir")).toString(), id);
+    const QString path = ToolbarButtons::iconPath(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir), id);
     ToolbarButtons::loadIcon(button, path, m_buttonSize);
 }
 

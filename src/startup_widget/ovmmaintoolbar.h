@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef OVMMAINTOOLBAR_H
 #define OVMMAINTOOLBAR_H
 
@@ -95,7 +96,6 @@ private:
     bool PositionEstimate(int align);
     void reportTurn(bool hide);
 
-    QVariant frameParameter(const QString &key) const;
     void reportPosition(const QPoint &points);
     // The bar's corner in global coordinates, and a move to one, whether
     // the host shows the bar as a window or inside another widget.

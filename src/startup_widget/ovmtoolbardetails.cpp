@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "startup_widget/ovmtoolbardetails.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/flowlayout.h"
 #include "common/popupanchor.h"
@@ -75,11 +77,6 @@ OVMToolbarDetails::OVMToolbarDetails(QWidget *parent, QString mode)
 void OVMToolbarDetails::setIZBApplication(IZBApplication *app)
 {
     m_pIApp = app;
-}
-
-QVariant OVMToolbarDetails::frameParameter(const QString &key) const
-{
-    return PanelForge::frameSetting(m_pIApp, key);
 }
 
 void OVMToolbarDetails::init()
@@ -179,7 +176,7 @@ void OVMToolbarDetails::createIndexButton(const QString &id, ZBMoveButton *index
 {
     if (id != kSlideIndex)
         return;
-    const int h = frameParameter(QStringLiteral("frameButtonSize")).toSize().height();
+    const int h = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize).height();
     QVariantMap item = indexButton->property("XMLData").toMap();
     item.insert(QStringLiteral("ID"), kSlideIndexNumber);
 
@@ -203,7 +200,7 @@ void OVMToolbarDetails::loadButtonIcon(const QString &id, ZBMoveButton *button)
 {
     if (m_strAppName == QLatin1String("Slatewise"))
         ToolbarButtons::setTextUnderIcon(button, ToolbarButtons::commandId(button), m_nFontHeight);
-    const QString path = ToolbarButtons::iconPath(frameParameter(QStringLiteral("imageDir")).toString(), id);
+    const QString path = ToolbarButtons::iconPath(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir), id);
     button->setProperty("imageDir", path);
     ToolbarButtons::loadIcon(button, path, m_buttonSize);
 }
@@ -383,7 +380,7 @@ void OVMToolbarDetails::retranslateUi()
 
 void OVMToolbarDetails::setNewSubject(const QString &subjectId)
 {
-    const bool chinese = frameParameter(QStringLiteral("frameLanguage")).toString() == QLatin1String("zh_CN");
+    const bool chinese = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Language) == QLatin1String("zh_CN");
     const QString subject = PanelForge::identifierText(subjectId);
     const QString word = PanelForge::identifierText(kSubject);
     const QString label = chinese ? subject + word : subject + QLatin1Char(' ') + word;
@@ -414,14 +411,14 @@ void OVMToolbarDetails::slotScanButtonState_Embed()
 {
     static const QStringList embeddable = {QStringLiteral("ppt"), QStringLiteral("pptplaying"), QStringLiteral("word"),
                                            QStringLiteral("excel"), QStringLiteral("visio")};
-    const bool enabled = embeddable.contains(frameParameter(QStringLiteral("OfficeType")).toString());
+    const bool enabled = embeddable.contains(PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::OfficeType));
     for (ZBMoveButton *button : buttonsWithId({QStringLiteral("ID_DOCPROCESS_DOC_EMBED")}))
         button->setEnabled(enabled);
 }
 
 void OVMToolbarDetails::slotScanButtonState_Other()
 {
-    const QString office = frameParameter(QStringLiteral("OfficeType")).toString();
+    const QString office = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::OfficeType);
     const bool wpsPlaying = office == QLatin1String("wpspptplaying");
     const bool playing = wpsPlaying || office == QLatin1String("pptplaying");
     for (ZBMoveButton *button : buttonsWithId({QStringLiteral("ID_SLIDE_PRE"), QStringLiteral("ID_SLIDE_NEXT"),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef OVMTOOLBARDETAILS_H
 #define OVMTOOLBARDETAILS_H
 
@@ -94,7 +95,6 @@ private:
     void acceptDrop(QDropEvent *event);
     // The look of the slide-index button while its number is pressed.
     void setIndexButtonSheet(const QString &sheet);
-    QVariant frameParameter(const QString &key) const;
     // Every ZBMoveButton below the panel, number buttons included, whose
     // command identifier is one of `ids`.
     QList<ZBMoveButton *> buttonsWithId(const QStringList &ids) const;

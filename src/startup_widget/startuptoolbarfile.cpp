@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "startuptoolbarfile.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/savefile.h"
 #include "host/izbapplication.h"
@@ -83,7 +85,7 @@ StartupToolbarFile::StartupToolbarFile(const QString &configDir, const QString &
 
 StartupToolbarFile StartupToolbarFile::forApplication(IZBApplication *app, const QString &appName)
 {
-    return StartupToolbarFile(PanelForge::frameSetting(app, QStringLiteral("configDir")).toString(), appName);
+    return StartupToolbarFile(PanelForge::frameValue(app, PanelForge::FrameKeys::ConfigDir), appName);
 }
 
 QString StartupToolbarFile::userPath() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef TOOLBARDRAGPAYLOAD_H
 #define TOOLBARDRAGPAYLOAD_H
 

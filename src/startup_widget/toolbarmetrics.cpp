@@ -1,14 +1,15 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "startup_widget/toolbarmetrics.h"
 
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 
 ToolbarMetrics ToolbarMetrics::fromApplication(IZBApplication *app)
 {
     ToolbarMetrics metrics;
-    metrics.appName = PanelForge::frameSetting(app, QStringLiteral("AppName")).toString();
-    metrics.fontHeight = PanelForge::frameSetting(app, QStringLiteral("frameFontHeight")).toInt();
-    metrics.buttonSize = PanelForge::frameSetting(app, QStringLiteral("frameButtonSize")).toSize();
-    metrics.buttonPlus = PanelForge::frameSetting(app, QStringLiteral("frameButtonPlus")).toSize();
+    metrics.appName = PanelForge::frameValue(app, PanelForge::FrameKeys::AppName);
+    metrics.fontHeight = PanelForge::frameValue(app, PanelForge::FrameKeys::FontHeight);
+    metrics.buttonSize = PanelForge::frameValue(app, PanelForge::FrameKeys::ButtonSize);
+    metrics.buttonPlus = PanelForge::frameValue(app, PanelForge::FrameKeys::ButtonPlus);
     return metrics;
 }
 

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "startup_widget/zbcustomizepanel.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/shadowcard.h"
@@ -59,9 +61,9 @@ void ZBCustomizePanel::init()
 {
     if (!PanelForge::canInit(m_pIApp, "ZBCustomizePanel::init") || m_pCommandList)
         return;
-    m_nFontSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt() + 2;
-    m_buttonSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameButtonSize")).toSize();
-    m_strAppName = PanelForge::frameSetting(m_pIApp, QStringLiteral("AppName")).toString();
+    m_nFontSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight) + 2;
+    m_buttonSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
+    m_strAppName = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::AppName);
     const int f = m_nFontSize;
     const bool slatewise = m_strAppName == kSlatewise;
 
@@ -97,7 +99,7 @@ void ZBCustomizePanel::init()
     separator->setFixedHeight(1);
     separator->setStyleSheet(QStringLiteral("QFrame{border:1px solid %1;}").arg(separatorColour));
 
-    m_strImageDir = PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString();
+    m_strImageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
     m_pCloseButton = new QToolButton(titleBar);
     m_pCloseButton->setObjectName(QStringLiteral("closeButton"));
     const QPixmap closeIcon = ToolbarDragPayload::loadImage(
@@ -187,7 +189,7 @@ void ZBCustomizePanel::getSettingFromXML(const QString &mode)
 {
     if (!m_pCommandList)
         return;
-    const QString appName = PanelForge::frameSetting(m_pIApp, QStringLiteral("AppName")).toString();
+    const QString appName = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::AppName);
     bool ok = false;
     const QList<QVariantMap> items = StartupToolbarFile::forApplication(m_pIApp, appName).readItems(mode, &ok);
     if (!ok)
@@ -203,7 +205,7 @@ void ZBCustomizePanel::getSettingFromXML(const QString &mode)
 
 QString ZBCustomizePanel::find_id_path(const QString &id)
 {
-    m_strImageDir = PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString();
+    m_strImageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
     m_strIconPath = ToolbarButtons::iconPath(m_strImageDir, id);
     return m_strIconPath;
 }

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "toolbarpanel/zbtoolbarbuttonpanel.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/popupanchor.h"
 #include "common/toolbuttonicons.h"
@@ -33,12 +35,7 @@ ZBToolbarButtonPanel::ZBToolbarButtonPanel(QWidget *parent)
 void ZBToolbarButtonPanel::setIZBApplication(IZBApplication *app)
 {
     m_pIApp = app;
-    m_bLumora = frameParameter(QStringLiteral("AppName")).toString() == QLatin1String("Lumora");
-}
-
-QVariant ZBToolbarButtonPanel::frameParameter(const QString &key) const
-{
-    return PanelForge::frameSetting(m_pIApp, key);
+    m_bLumora = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::AppName) == QLatin1String("Lumora");
 }
 
 bool ZBToolbarButtonPanel::getInitParameters(QVariantMap spec)
@@ -56,12 +53,12 @@ bool ZBToolbarButtonPanel::getInitParameters(QVariantMap spec)
     if (spec.contains(QStringLiteral("spacing")))
         m_nSpacing = spec.value(QStringLiteral("spacing")).toInt();
 
-    m_strIconDir = frameParameter(QStringLiteral("imageDir")).toString() + QStringLiteral("64_64");
+    m_strIconDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir) + QStringLiteral("64_64");
     m_strPixmapPostfix = spec.value(QStringLiteral("PixmapPostfix"), QStringLiteral("png")).toString();
-    m_setIconSize = frameParameter(QStringLiteral("frameButtonSize")).toSize();
+    m_setIconSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonSize);
     m_setFontSize = spec.contains(QStringLiteral("FontHeight"))
                         ? spec.value(QStringLiteral("FontHeight")).toInt()
-                        : frameParameter(QStringLiteral("frameFontHeight")).toInt();
+                        : PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
     m_strFontColor = spec.value(QStringLiteral("FontColor"), QStringLiteral("#333333")).toString();
     m_strBackgroundColor = spec.value(QStringLiteral("BackgroundColor"), QStringLiteral("#f0f0f0")).toString();
     m_nToolButtonStyle = spec.value(QStringLiteral("ToolBtnStyle")).toInt();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef ZBTOOLBARBUTTONPANEL_H
 #define ZBTOOLBARBUTTONPANEL_H
 
@@ -54,7 +55,6 @@ protected:
     bool getInitParameters(QVariantMap spec);
 
 private:
-    QVariant frameParameter(const QString &key) const;
     QList<QToolButton *> buttons() const;
 
     QStringList m_Ids;

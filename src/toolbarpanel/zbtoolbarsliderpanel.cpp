@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "toolbarpanel/zbtoolbarsliderpanel.h"
 
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "panelforgelog.h"
 
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ void ZBToolbarSliderPanel::setIZBApplication(IZBApplication *app)
 
 void ZBToolbarSliderPanel::getInitParameters(QVariantMap map)
 {
-    m_setFontSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
+    m_setFontSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
     m_setFontColor = map.value(QStringLiteral("FontColor")).toString();
     m_setBackgroundColor = map.value(QStringLiteral("BackgroundColor")).toString();
     m_setRadiusSize = map.value(QStringLiteral("RadiusSize")).toInt();

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "toolbarpanel/zbtoolbartitlepanel.h"
 
 #include "common/checkedpicture.h"
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "panelforgelog.h"
 
@@ -26,9 +28,9 @@ void ZBToolbarTitlePanel::setIZBApplication(IZBApplication *app)
 
 void ZBToolbarTitlePanel::getInitParameters(QVariantMap map)
 {
-    m_strIconDir = PanelForge::frameSetting(m_pIApp, QStringLiteral("imageDir")).toString() + QStringLiteral("other");
+    m_strIconDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir) + QStringLiteral("other");
     m_strPixmapPostfix = map.value(QStringLiteral("PixmapPostfix")).toString();
-    m_setFontSize = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameFontHeight")).toInt();
+    m_setFontSize = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::FontHeight);
     m_setFontColor = map.value(QStringLiteral("FontColor")).toString();
     m_setBackgroundColor = map.value(QStringLiteral("BackgroundColor")).toString();
     m_TitleID = map.value(QStringLiteral("TitleID")).toString();
@@ -55,7 +57,7 @@ void ZBToolbarTitlePanel::getInitParameters(QVariantMap map)
     if (m_TitleID.isEmpty())
         qCDebug(lcPanelForge) << "ZBToolbarTitlePanel: no title";
 
-    const QString edition = PanelForge::frameSetting(m_pIApp, QStringLiteral("AppName")).toString();
+    const QString edition = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::AppName);
     const int parentWidth = m_pParent ? m_pParent->width() : width();
     if (edition == QLatin1String("Lumora"))
         setFixedSize(parentWidth, 3 * m_setFontSize);

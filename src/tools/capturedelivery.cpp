@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tools/capturedelivery.h"
 
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/savefile.h"
 #include "host/izbapplication.h"
 #include "host/izbcanvas.h"
@@ -25,7 +26,7 @@ const QString kNewSlide = QStringLiteral("ID_ZB_SLIDE_NEW");
 
 void leaveAnnotationMode(const CaptureDelivery &delivery)
 {
-    if (frameSetting(delivery.app, QStringLiteral("frameMode")).toString() != QLatin1String("ID_SLIDE_NEW_TRANSPARENT"))
+    if (frameValue(delivery.app, FrameKeys::Mode) != QLatin1String("ID_SLIDE_NEW_TRANSPARENT"))
         return;
     auto *window = qobject_cast<ZBWindowDelegate *>(delivery.window);
     if (!window) {

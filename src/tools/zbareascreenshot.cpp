@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tools/zbareascreenshot.h"
 
 #include "common/checkedpicture.h"
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "panelforgelog.h"
 #include "platform/zbscreengrabber.h"
 
@@ -67,8 +68,8 @@ void ZBAreaScreenShot::setDesktopGeometry(const QRect &rect)
 void ZBAreaScreenShot::setApp(IZBApplication *app)
 {
     m_pIApp = app;
-    m_strOtherDir = PanelForge::frameSetting(app, QStringLiteral("otherDir")).toString();
-    m_strTempDir = PanelForge::frameSetting(app, QStringLiteral("tempDir")).toString();
+    m_strOtherDir = PanelForge::frameValue(app, PanelForge::FrameKeys::OtherDir);
+    m_strTempDir = PanelForge::frameValue(app, PanelForge::FrameKeys::TempDir);
 }
 
 void ZBAreaScreenShot::grabScreen()

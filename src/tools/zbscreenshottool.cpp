@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tools/zbscreenshottool.h"
 
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/toolbuttonicons.h"
 #include "host/izbcanvas.h"
 #include "panelforgelog.h"
@@ -51,7 +52,7 @@ void ZBScreenshotTool::initUI()
     m_pLayout->setSpacing(20);
     m_pLayout->setContentsMargins(20, 20, 20, 20);
 
-    m_strToolsDir = PanelForge::frameSetting(m_pIApp, QStringLiteral("toolsDir")).toString();
+    m_strToolsDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ToolsDir);
     for (const QString &id : qAsConst(m_modeIds)) {
         auto *button = new QToolButton(this);
         button->setCheckable(true);

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tools/zbscreenshottoolpanel.h"
 
+#include "common/framekeys.h"
 #include "common/framesetting.h"
 #include "common/initguard.h"
 #include "common/toolbuttonicons.h"
@@ -72,7 +74,7 @@ void ZBScreenshotToolpanel::initUI()
     m_pCloseBtn->setFixedSize(m_closeSize);
     m_pCloseBtn->move(m_panelSize.width() - m_closeSize.width(), 0);
     m_pCloseBtn->setStyleSheet(QStringLiteral("QToolButton{background-color:#00ff0000;border:0px solid #cfcfcf}"));
-    m_strToolsDir = PanelForge::frameSetting(m_pIApp, QStringLiteral("toolsDir")).toString()
+    m_strToolsDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ToolsDir)
         + QStringLiteral("ID_GENERALTOOL_CLOSE.png");
     m_pCloseBtn->setIcon(setToolButtonIcons(m_strToolsDir, m_closeSize));
     m_pCloseBtn->setIconSize(m_closeSize);
@@ -118,8 +120,8 @@ void ZBScreenshotToolpanel::createNewUI()
 
 void ZBScreenshotToolpanel::showButton()
 {
-    const QString mode = PanelForge::frameSetting(m_pIApp, QStringLiteral("frameMode")).toString();
-    const QString previous = PanelForge::frameSetting(m_pIApp, QStringLiteral("frame_PreMode")).toString();
+    const QString mode = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::Mode);
+    const QString previous = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::PreMode);
     const bool slidesOffered =
         isSlideMode(mode) || (mode == QLatin1String("ID_SLIDE_NEW_TRANSPARENT") && isSlideMode(previous));
     for (int i = 0; i < m_radioButtons.size(); ++i) {

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #include "tools/zcapturetool.h"
 
-#include "common/framesetting.h"
+#include "common/framekeys.h"
 #include "common/savefile.h"
 #include "panelforgelog.h"
 #include "platform/zbscreengrabber.h"
@@ -22,7 +23,7 @@ ZCaptureTool::~ZCaptureTool() = default;
 void ZCaptureTool::setApp(IZBApplication *app)
 {
     m_pIApp = app;
-    m_strTempDir = PanelForge::frameSetting(app, QStringLiteral("tempDir")).toString();
+    m_strTempDir = PanelForge::frameValue(app, PanelForge::FrameKeys::TempDir);
 }
 
 QString ZCaptureTool::captureFullScreen()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Runs on a real (virtual) X display: the overlay photographs the screen
 // itself and a capture of the whole screen has the screen's size.
 #include "exampleapplication.h"

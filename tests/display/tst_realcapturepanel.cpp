@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Runs on a real (virtual) X display: the capture panel's whole-screen
 // button photographs the screen itself and hands the picture to the host.
 #include "exampleapplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // Runs on a real (virtual) X display: a host's lesson captures a rectangle
 // of the real screen onto a new slide through the capture panel, and the
 // picture on the slide is what the screen showed there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A button of the toolbar dragged off and dropped back onto it through a
 // real QDrag, which needs a display (ctest runs it under xvfb-run): the
 // drop comes from one of the panel's own buttons, so it is a move.

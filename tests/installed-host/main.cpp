@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // A host of its own: its frame, its application interface, its command
 // target and the main toolbar with the package's sample pictures. With
 // --check it prints what it loaded and exits at once, non-zero when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef PENBOXFIXTURE_H
 #define PENBOXFIXTURE_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 #ifndef TESTENVIRONMENT_H
 #define TESTENVIRONMENT_H
 

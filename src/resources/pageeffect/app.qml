@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 import QtQuick 2.0
 import QtQuick.Controls 1.4
 import PaintedItemBack 1.0

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-2.1-or-later
 // The animation list's rows are styled through fonts, margins and
 // palettes; they must look exactly as rows given the style sheets
 // "QLabel{background-color: transparent;border:1px solid transparent;font-size: <size>px;[color: <colour>]}"

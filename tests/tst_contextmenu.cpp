@@ -4,13 +4,13 @@
 // sub-menus.
 #include "exampleobjectproperties.h"
 #include "exampleprimitiveitem.h"
-#include "host/izbframe.h"
 #include "menuwidgets/colordynamicwidget.h"
 #include "menuwidgets/linewidthdynamicwidget.h"
 #include "menuwidgets/menudynamicwidget.h"
 #include "menuwidgets/popupplacement.h"
 #include "menuwidgets/qtmyiconstyle.h"
 #include "common/commoneditproperties.h"
+#include "mapframe.h"
 #include "quietmessages.h"
 
 #include <QCursor>
@@ -26,18 +26,6 @@
 #include <vector>
 
 namespace {
-
-// A frame that answers exactly the settings it was given.
-class MapFrame : public IZBFrame
-{
-public:
-    QObject *getObject() override { return nullptr; }
-    void setParameters(QString key, QVariant value) override { m_settings.insert(key, value); }
-    QVariant getParameters(QString key) override { return m_settings.value(key); }
-
-private:
-    QVariantMap m_settings;
-};
 
 // An object that counts how often its properties are asked for.
 class CountingItem : public ExamplePrimitiveItem

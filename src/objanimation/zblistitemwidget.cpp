@@ -163,6 +163,15 @@ private:
     bool isFixed() const { return minimumSize() == maximumSize(); }
 };
 
+// Whether the record is the first of its group (or in none). Asked of every
+// row as a list is built: the record's place, found by a walk of its group,
+// would have a long group walked once for each of its rows.
+bool isFirstOfGroup(const TreeItem *record)
+{
+    const TreeItem *group = record->parentItem();
+    return !group || group->child(0) == record;
+}
+
 QLabel *plainLabel(QWidget *parent, const QString &id, const QVariant &value)
 {
     auto *label = new RowLabel(parent);
@@ -277,12 +286,12 @@ void ZBListItemWidget::initItem(const QVariantMap &settings)
     m_pNumberLabel->setFixedSize(30, 30);
     m_pNumberLabel->setAlignment(Qt::AlignCenter);
     setTextLook(m_pNumberLabel, m_setFontSize);
-    const int position = m_pTreeItem->childNumber();
+    const bool first = isFirstOfGroup(m_pTreeItem);
     if (activeMode == QLatin1String("click"))
         m_pNumberLabel->setText(QString::number(m_nPlayNumber));
-    else if (activeItem == kSlide && m_nPlayNumber == 0 && position == 0)
+    else if (activeItem == kSlide && m_nPlayNumber == 0 && first)
         m_pNumberLabel->setText(QStringLiteral("0"));
-    else if (activeItem != kSlide && m_nPlayNumber == 1 && position == 0)
+    else if (activeItem != kSlide && m_nPlayNumber == 1 && first)
         m_pNumberLabel->setText(QStringLiteral("1"));
     else
         showTriggerModePicture(m_pNumberLabel, activeMode);

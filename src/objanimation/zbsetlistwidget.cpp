@@ -12,6 +12,7 @@
 #include "host/izbslide.h"
 #include "objanimation/animationrecord.h"
 #include "objanimation/effectmenu.h"
+#include "objanimation/listgroups.h"
 #include "objanimation/listorder.h"
 #include "objanimation/listplay.h"
 #include "objanimation/listrowsettings.h"
@@ -357,12 +358,7 @@ int ZBSetListWidget::getTriggerItemIndex(const QString &trigger)
 int ZBSetListWidget::getTriggerItemCount(const QString &trigger)
 {
     deleteListItemIndex();
-    int count = 0;
-    for (int i = 0; i < m_ListWidget->count(); ++i) {
-        if (rowAt(i)->property("activeItem").toString() == trigger)
-            ++count;
-    }
-    return count;
+    return ListGroups::of(m_ListWidget).count(trigger);
 }
 
 int ZBSetListWidget::getTriggerClickCount(const QString &trigger)
@@ -390,8 +386,24 @@ void ZBSetListWidget::updateListItemPlayNumbers()
         if (container->child(g)->haveValidItems())
             triggers << container->child(g)->data(kActiveItem).toString();
     }
-    for (const QString &trigger : qAsConst(triggers))
-        updateListItemPlayNumber(trigger);
+    // One walk of the list finds every group's rows, not one walk for each
+    // group; numbering changes none of it. A group left without rows
+    // queues its header, and the next group walks the list without it.
+    ListGroups groups;
+    bool current = false;
+    for (const QString &trigger : qAsConst(triggers)) {
+        if (trigger.isEmpty())
+            continue;
+        if (!current) {
+            deleteListItemIndex();
+            groups = ListGroups::of(m_ListWidget);
+        }
+        current = groups.count(trigger) > 0;
+        if (current)
+            numberGroupRows(trigger, groups.count(trigger), groups.header(trigger));
+        else
+            deleteTriggerItemIndex(trigger);
+    }
 }
 
 void ZBSetListWidget::updateListItemPlayNumber(const QString &trigger)
@@ -404,8 +416,12 @@ void ZBSetListWidget::updateListItemPlayNumber(const QString &trigger)
         deleteTriggerItemIndex(trigger);
         return;
     }
+    numberGroupRows(trigger, count, trigger == kSlide ? -1 : getTriggerItemIndex(trigger));
+}
+
+void ZBSetListWidget::numberGroupRows(const QString &trigger, int count, int header)
+{
     const bool slide = trigger == kSlide;
-    const int header = slide ? -1 : getTriggerItemIndex(trigger);
     if (!slide && header < 0)
         return;
     const int start = slide ? 0 : header + 1;

@@ -118,6 +118,8 @@ private:
     void modelDestroyed();
     void getObjs_Aniamtions();
     void updateListItemPlayNumbers();
+    // Numbers the `count` rows after `header` (from the top for "slide").
+    void numberGroupRows(const QString &trigger, int count, int header);
     void takeOutRow(ZBListItemWidget *row);
     void queueRow(ZBListItemWidget *row);
     // The row settings map of a record: its data, the display keys and

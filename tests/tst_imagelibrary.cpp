@@ -31,6 +31,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 bool makeFolder(const QString &path)
@@ -116,6 +118,7 @@ private Q_SLOTS:
     void rebuildsOnlyForANewFolder();
     void rebuildScrollsToTopLeft();
     void pendingThumbnailsAreDropped();
+    void deletedLoaderWaitsForItsWorkers();
     void thumbnailsShareTheCachedPixels();
     void firstScreenWaitsForNoDecode();
     void deferredCellsMatchCellsMadeAtOnce();
@@ -458,6 +461,37 @@ void TestImageLibrary::pendingThumbnailsAreDropped()
     grid->sltDirPathChanged(root);
     delete grid;
     QCoreApplication::processEvents();
+}
+
+// A loader deleted while its workers decode returns once they have
+// stopped: none of them touches it afterwards, and what they finish
+// never arrives.
+void TestImageLibrary::deletedLoaderWaitsForItsWorkers()
+{
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    QStringList paths;
+    for (int i = 0; i < 40; ++i) {
+        paths << root + QStringLiteral("/p%1.jpg").arg(i);
+        QVERIFY(ResourceFixture::writeJpeg(paths.last(), QSize(600, 400), Qt::green));
+    }
+    auto loader = std::make_unique<ThumbnailLoader>();
+    loader->setMaxThreadCount(2);
+    int arrived = 0;
+    QObject receiver;
+    connect(loader.get(), &ThumbnailLoader::thumbnailReady, &receiver, [&arrived]() { ++arrived; });
+    loader->request(paths, QSize(110, 100));
+    // The first delivery empties what is ready, so the next picture a
+    // worker finishes is posted to the loader anew.
+    const QDeadlineTimer deadline(5000);
+    while (arrived == 0 && !deadline.hasExpired())
+        QCoreApplication::sendPostedEvents(loader.get());
+    QVERIFY(arrived > 0);
+    QVERIFY(arrived < paths.size());
+    const int delivered = arrived;
+    loader.reset();
+    // Time for a worker that outlived it to finish its picture.
+    QTest::qWait(100);
+    QCOMPARE(arrived, delivered);
 }
 
 // A thumbnail shown again is the cache's own pixels, whatever the

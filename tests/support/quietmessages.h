@@ -4,7 +4,8 @@
 
 // Drops what the offscreen platform says about window operations it lacks
 // ("does not support raise()") and the library's debug lines, so a test
-// prints only what it means to. Call it from initTestCase.
+// prints only what it means to, and hands the test library the messages of
+// worker threads one at a time. Call it from initTestCase.
 void quietPlatformMessages();
 
 #endif

@@ -2,6 +2,7 @@
 #include "exampleapplication.h"
 #include "exampleitem.h"
 #include "exampleslide.h"
+#include "localresourcewidget/folderlisting.h"
 #include "localresourcewidget/thumbnailloader.h"
 #include "localresourcewidget/zbcustomtoolbuttonforqml.h"
 #include "localresourcewidget/zbdirview.h"
@@ -30,6 +31,10 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -110,6 +115,7 @@ private Q_SLOTS:
     void folderClick();
     void headerAndSelectionAndUnknownPaths();
 
+    void listingIsTheDirectorysOwn();
     void cellsFollowTheFolderTree();
     void oversizedPictureCellIsMarked();
     void folderLinkCycleEnds();
@@ -296,6 +302,38 @@ void TestImageLibrary::headerAndSelectionAndUnknownPaths()
     ZBDirView bare;
     bare.sltExpandFolder(tree.fileModel()->index(root));
     QCOMPARE(spy.count(), 0);
+}
+
+void TestImageLibrary::listingIsTheDirectorysOwn()
+{
+    // Names that sort apart only ignoring case, or only by case, beside
+    // hidden entries, links of every kind and a pipe.
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    const QStringList files = {"b.png", "A.png", "a.png", "x10.jpg", "x9.jpg", QStringLiteral("\u00c4rger.png"),
+                               QStringLiteral("\u00e4rmel.jpg"), "Zebra.bmp", ".hidden.png", ".folder/in.png"};
+    for (const QString &name : files)
+        QVERIFY(ResourceFixture::writePng(root + QLatin1Char('/') + name, QSize(2, 2), Qt::red));
+    QVERIFY(makeFolder(root + QStringLiteral("/alpha")));
+    QVERIFY(makeFolder(root + QStringLiteral("/Beta")));
+    QVERIFY(QFile::link(root + QStringLiteral("/alpha"), root + QStringLiteral("/to-folder")));
+    QVERIFY(QFile::link(root + QStringLiteral("/b.png"), root + QStringLiteral("/to-file.png")));
+    QVERIFY(QFile::link(root + QStringLiteral("/gone"), root + QStringLiteral("/broken.png")));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("/pipe.png")).constData(), 0600), 0);
+#endif
+
+    QStringList expected;
+    for (const QFileInfo &info : QDir(root).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
+                                                          QDir::Name | QDir::IgnoreCase))
+        expected << info.fileName() + (info.isDir() ? QStringLiteral("/") : QString());
+    QStringList listed;
+    for (const FolderListing::Entry &entry : FolderListing::sorted(root)) {
+        QCOMPARE(entry.lowerName, entry.name.toLower());
+        listed << entry.name + (entry.isDir ? QStringLiteral("/") : QString());
+    }
+    QCOMPARE(listed, expected);
+    QVERIFY(listed.contains(QStringLiteral("to-folder/")));
+    QVERIFY(FolderListing::sorted(root + QStringLiteral("/missing")).isEmpty());
 }
 
 void TestImageLibrary::cellsFollowTheFolderTree()

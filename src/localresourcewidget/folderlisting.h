@@ -10,8 +10,8 @@
 // devices, pipes or broken links, links followed. Sorted by name ignoring
 // case, as QDir::entryInfoList sorts them, equal names in their exact
 // order. Where the system's listing names each entry's type, no entry but
-// a link is looked at on its own: a large folder lists in a fraction of
-// the time that QDirIterator's file info for every entry takes.
+// a link is looked at on its own: a large folder lists in about half
+// the time that QDirIterator, with a file info for every entry, takes.
 class FolderListing
 {
 public:

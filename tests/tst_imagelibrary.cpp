@@ -76,6 +76,39 @@ bool waitForListing(ZBFileModel *model, const QString &path)
     }, 5000);
 }
 
+// Whether `loader` received any event before the first cell of `grid`
+// was painted.
+class LoaderBeforePaint : public QObject
+{
+public:
+    LoaderBeforePaint(const QObject *loader, const QWidget *grid)
+        : m_loader(loader)
+        , m_grid(grid)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~LoaderBeforePaint() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+    bool loaderFirst = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!painted && watched == m_loader)
+            loaderFirst = true;
+        if (!painted && event->type() == QEvent::Paint) {
+            auto *cell = qobject_cast<ZBCustomToolButtonForQML *>(watched);
+            painted = cell && m_grid->isAncestorOf(cell);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QObject *m_loader;
+    const QWidget *m_grid;
+};
+
 ZBCustomToolButtonForQML *cellButton(ZBGridPanel *grid, int index)
 {
     return qobject_cast<ZBCustomToolButtonForQML *>(grid->grid()->cells().value(index));
@@ -538,10 +571,14 @@ void TestImageLibrary::firstScreenWaitsForNoDecode()
     grid.init(QVariantMap());
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    LoaderBeforePaint order(grid.thumbnailLoader(), &grid);
     grid.sltDirPathChanged(root);
-    // Until the event loop has drawn the new cells, nothing is decoded.
+    // Until the event loop has drawn the new cells, nothing is decoded:
+    // the loader is not even started before the first cell is painted.
     QThread::msleep(100);
     QCOMPARE(grid.thumbnailLoader()->decodedCount(), 0);
+    QTRY_VERIFY(order.painted);
+    QVERIFY(!order.loaderFirst);
 
     // Then every cell gets its thumbnail, each decoded once.
     const auto withIcon = [&grid]() {

@@ -2,6 +2,7 @@
 #include "exampleapplication.h"
 #include "exampleitem.h"
 #include "exampleslide.h"
+#include "localresourcewidget/folderlisting.h"
 #include "localresourcewidget/thumbnailloader.h"
 #include "localresourcewidget/zbcustomtoolbuttonforqml.h"
 #include "localresourcewidget/zbdirview.h"
@@ -32,6 +33,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -73,6 +78,39 @@ bool waitForListing(ZBFileModel *model, const QString &path)
     }, 5000);
 }
 
+// Whether `loader` received any event before the first cell of `grid`
+// was painted.
+class LoaderBeforePaint : public QObject
+{
+public:
+    LoaderBeforePaint(const QObject *loader, const QWidget *grid)
+        : m_loader(loader)
+        , m_grid(grid)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~LoaderBeforePaint() override { qApp->removeEventFilter(this); }
+
+    bool painted = false;
+    bool loaderFirst = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!painted && watched == m_loader)
+            loaderFirst = true;
+        if (!painted && event->type() == QEvent::Paint) {
+            auto *cell = qobject_cast<ZBCustomToolButtonForQML *>(watched);
+            painted = cell && m_grid->isAncestorOf(cell);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QObject *m_loader;
+    const QWidget *m_grid;
+};
+
 ZBCustomToolButtonForQML *cellButton(ZBGridPanel *grid, int index)
 {
     return qobject_cast<ZBCustomToolButtonForQML *>(grid->grid()->cells().value(index));
@@ -112,6 +150,7 @@ private Q_SLOTS:
     void folderClick();
     void headerAndSelectionAndUnknownPaths();
 
+    void listingIsTheDirectorysOwn();
     void cellsFollowTheFolderTree();
     void oversizedPictureCellIsMarked();
     void folderLinkCycleEnds();
@@ -299,6 +338,38 @@ void TestImageLibrary::headerAndSelectionAndUnknownPaths()
     ZBDirView bare;
     bare.sltExpandFolder(tree.fileModel()->index(root));
     QCOMPARE(spy.count(), 0);
+}
+
+void TestImageLibrary::listingIsTheDirectorysOwn()
+{
+    // Names that sort apart only ignoring case, or only by case, beside
+    // hidden entries, links of every kind and a pipe.
+    const QString root = m_fixture->root() + QStringLiteral("/lib");
+    const QStringList files = {"b.png", "A.png", "a.png", "x10.jpg", "x9.jpg", QStringLiteral("\u00c4rger.png"),
+                               QStringLiteral("\u00e4rmel.jpg"), "Zebra.bmp", ".hidden.png", ".folder/in.png"};
+    for (const QString &name : files)
+        QVERIFY(ResourceFixture::writePng(root + QLatin1Char('/') + name, QSize(2, 2), Qt::red));
+    QVERIFY(makeFolder(root + QStringLiteral("/alpha")));
+    QVERIFY(makeFolder(root + QStringLiteral("/Beta")));
+    QVERIFY(QFile::link(root + QStringLiteral("/alpha"), root + QStringLiteral("/to-folder")));
+    QVERIFY(QFile::link(root + QStringLiteral("/b.png"), root + QStringLiteral("/to-file.png")));
+    QVERIFY(QFile::link(root + QStringLiteral("/gone"), root + QStringLiteral("/broken.png")));
+#ifdef Q_OS_UNIX
+    QCOMPARE(::mkfifo(QFile::encodeName(root + QStringLiteral("/pipe.png")).constData(), 0600), 0);
+#endif
+
+    QStringList expected;
+    for (const QFileInfo &info : QDir(root).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
+                                                          QDir::Name | QDir::IgnoreCase))
+        expected << info.fileName() + (info.isDir() ? QStringLiteral("/") : QString());
+    QStringList listed;
+    for (const FolderListing::Entry &entry : FolderListing::sorted(root)) {
+        QCOMPARE(entry.lowerName, entry.name.toLower());
+        listed << entry.name + (entry.isDir ? QStringLiteral("/") : QString());
+    }
+    QCOMPARE(listed, expected);
+    QVERIFY(listed.contains(QStringLiteral("to-folder/")));
+    QVERIFY(FolderListing::sorted(root + QStringLiteral("/missing")).isEmpty());
 }
 
 void TestImageLibrary::cellsFollowTheFolderTree()
@@ -534,10 +605,14 @@ void TestImageLibrary::firstScreenWaitsForNoDecode()
     grid.init(QVariantMap());
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    LoaderBeforePaint order(grid.thumbnailLoader(), &grid);
     grid.sltDirPathChanged(root);
-    // Until the event loop has drawn the new cells, nothing is decoded.
+    // Until the event loop has drawn the new cells, nothing is decoded:
+    // the loader is not even started before the first cell is painted.
     QThread::msleep(100);
     QCOMPARE(grid.thumbnailLoader()->decodedCount(), 0);
+    QTRY_VERIFY(order.painted);
+    QVERIFY(!order.loaderFirst);
 
     // Then every cell gets its thumbnail, each decoded once.
     const auto withIcon = [&grid]() {

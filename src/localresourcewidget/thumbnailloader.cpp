@@ -56,6 +56,20 @@ struct ThumbnailLoader::Batch
     QVector<QPair<int, QImage>> ready;
 };
 
+// Starts the decodes of one request.
+struct ThumbnailLoader::StartEvent : QEvent
+{
+    static inline const QEvent::Type kType = QEvent::Type(QEvent::registerEventType());
+
+    explicit StartEvent(std::shared_ptr<Batch> batch)
+        : QEvent(kType)
+        , batch(std::move(batch))
+    {
+    }
+
+    const std::shared_ptr<Batch> batch;
+};
+
 // Thumbnails across requests, so that a folder shown again decodes
 // nothing; filled from the workers.
 class ThumbnailLoader::Cache
@@ -125,10 +139,19 @@ void ThumbnailLoader::request(const QStringList &paths, const QSize &box, qreal 
     m_batch->paths = paths;
     m_batch->box = box;
     m_batch->ratio = ratio;
-    // The decodes start once the event loop runs again, so the screen that
-    // shows the new cells is drawn first and shares no time with them.
-    const std::shared_ptr<Batch> batch = m_batch;
-    QMetaObject::invokeMethod(this, [this, batch]() { start(batch); }, Qt::QueuedConnection);
+    // The decodes start once the event loop runs again, behind the screen
+    // update the new cells asked for, which is posted at low priority too:
+    // the screen that shows them is drawn first and shares no time with
+    // them.
+    QCoreApplication::postEvent(this, new StartEvent(m_batch), Qt::LowEventPriority);
+}
+
+bool ThumbnailLoader::event(QEvent *event)
+{
+    if (event->type() != StartEvent::kType)
+        return QObject::event(event);
+    start(static_cast<StartEvent *>(event)->batch);
+    return true;
 }
 
 void ThumbnailLoader::start(const std::shared_ptr<Batch> &batch)

@@ -59,8 +59,12 @@ Q_SIGNALS:
     // thumbnail's pixmap shares its pixels with the loader's cache.
     void thumbnailReady(int index, const QPixmap &pixmap);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
     struct Batch;
+    struct StartEvent;
     class Cache;
     void start(const std::shared_ptr<Batch> &batch);
     void decode(const std::shared_ptr<Batch> &batch);

@@ -3,19 +3,16 @@
 
 #include "common/checkedpicture.h"
 #include "common/stylesheetpaint.h"
+#include "localresourcewidget/folderlisting.h"
 #include "localresourcewidget/thumbnailloader.h"
 #include "localresourcewidget/zbscrollarea.h"
 #include "localresourcewidget/zbtablewidgetfullgrid.h"
 #include "panelforgelog.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QVector>
-
-#include <algorithm>
 
 namespace {
 
@@ -29,32 +26,6 @@ bool isPictureName(const QString &lowerName)
             return true;
     }
     return false;
-}
-
-struct Entry
-{
-    QString lowerName;
-    QString name;
-    bool isDir = false;
-};
-
-// The folders and files of `path` sorted by name ignoring case, as
-// QDir::entryInfoList sorts them (equal names in their exact order),
-// without the cost of its sort of file infos on a large folder.
-QVector<Entry> sortedEntries(const QString &path)
-{
-    QVector<Entry> entries;
-    QDirIterator it(path, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = it.fileName();
-        entries.push_back({name.toLower(), name, it.fileInfo().isDir()});
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        const int order = a.lowerName.compare(b.lowerName);
-        return order != 0 ? order < 0 : a.name < b.name;
-    });
-    return entries;
 }
 
 } // namespace
@@ -151,18 +122,16 @@ void ZBGridPanel::collect(const QString &path, QSet<QString> &visited)
     // picture is read here: the decoder refuses what does not read or is
     // too large, and its cell is marked then.
     const QString folder = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-    for (const Entry &entry : sortedEntries(path)) {
+    for (const FolderListing::Entry &entry : FolderListing::sorted(path)) {
         const QString &name = entry.name;
         const QString &lowerName = entry.lowerName;
-        const QString entryPath = folder + name;
         if (entry.isDir) {
-            collect(entryPath, visited);
-            continue;
-        }
-        if (isPictureName(lowerName)) {
+            collect(folder + name, visited);
+        } else if (isPictureName(lowerName)) {
             m_pictureCells << m_itemInfos.size();
-            m_itemInfos << ZBItemInfo{QString(), QIcon(), entryPath};
+            m_itemInfos << ZBItemInfo{QString(), QIcon(), folder + name};
         } else if (lowerName.endsWith(QLatin1String(".swf"))) {
+            const QString entryPath = folder + name;
             qCDebug(lcPanelForge) << "swf " << name << entryPath;
             m_itemInfos << ZBItemInfo{name, flashIcon(), entryPath};
         }

@@ -152,6 +152,7 @@ void ZBTableWidgetFullGrid::setChildrenInfo(const QList<ZBItemInfo> &infos, bool
     m_infos = infos;
     m_bCheckable = checkable;
     m_nPending = infos.size();
+    m_cells.reserve(infos.size());
     for (int i = 0; i < infos.size(); ++i)
         m_cells.append(nullptr);
     refreshTableSize();
@@ -199,9 +200,11 @@ void ZBTableWidgetFullGrid::buildCell(int index)
     button->setFixedSize(cellWidgetSize(index));
     container->setCell(button);
     m_cells[index] = button;
-    --m_nPending;
-    // Its record stays only as long as the button is to be made.
-    m_infos[index] = ZBItemInfo();
+    // The records go once every button is made: cleared one by one, the
+    // list, shared with the caller's until then, would be copied whole
+    // before the first screen.
+    if (--m_nPending == 0)
+        m_infos.clear();
     m_pendingIcons.remove(index);
     m_disabledCells.remove(index);
     placeCell(index);

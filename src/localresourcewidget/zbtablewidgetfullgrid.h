@@ -100,7 +100,7 @@ private:
     bool m_bExternal = false;
     QButtonGroup *m_pButtonGroup = nullptr;
 
-    // The records of the cells, kept until each one's button is made.
+    // The records of the cells, kept until every button is made.
     QList<ZBItemInfo> m_infos;
     // What setCellIcon and setCellEnabled gave cells still to be made; the
     // records stay as they came, as a cell made at once keeps its own.

@@ -76,31 +76,40 @@ QStringList makeLibrary(const QString &root, const QString &source, int count)
     return paths;
 }
 
-// Notes the first paint of a cell inside a panel.
+// Notes when the first screen of cells inside a panel is painted: the
+// time of the last cell painted in the pass that painted the first, so
+// that what the event loop does after that pass (the cells built in
+// batches behind the screen) is not counted.
 class CellPaintWatch : public QObject
 {
 public:
-    explicit CellPaintWatch(const QWidget *panel)
+    CellPaintWatch(const QWidget *panel, const QElapsedTimer &timer)
         : m_panel(panel)
+        , m_timer(timer)
     {
         qApp->installEventFilter(this);
     }
     ~CellPaintWatch() override { qApp->removeEventFilter(this); }
 
     bool painted = false;
+    qint64 paintedAt = 0;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !painted) {
+        if (event->type() == QEvent::Paint) {
             auto *cell = qobject_cast<ZBCustomToolButtonForQML *>(watched);
-            painted = cell && m_panel->isAncestorOf(cell);
+            if (cell && m_panel->isAncestorOf(cell)) {
+                painted = true;
+                paintedAt = m_timer.nsecsElapsed();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     const QWidget *m_panel;
+    const QElapsedTimer &m_timer;
 };
 
 // A panel of the library's size, shown with no folder yet.
@@ -122,13 +131,13 @@ struct ShownPanel
     // function of its own, so that a profiler finds it.
     Q_NEVER_INLINE double open(const QString &root)
     {
-        CellPaintWatch watch(&panel);
         QElapsedTimer timer;
+        CellPaintWatch watch(&panel, timer);
         timer.start();
         panel.sltDirPathChanged(root);
         while (!watch.painted && timer.elapsed() < kWait)
             QCoreApplication::processEvents();
-        return watch.painted ? timer.nsecsElapsed() / 1e6 : -1;
+        return watch.painted ? watch.paintedAt / 1e6 : -1;
     }
 };
 

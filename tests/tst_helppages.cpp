@@ -205,7 +205,7 @@ void TestHelpPages::looks()
     QCOMPARE(page->windowFlags() & flags, flags);
     // The close button is F + 10 square (F = 14), the logo its picture's size.
     QCOMPARE(page->findChild<QToolButton *>(QStringLiteral("helpClose"))->size(), QSize(24, 24));
-    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("helpLogo"))->pixmap()->size(), QSize(80, 60));
+    QCOMPARE(page->findChild<QLabel *>(QStringLiteral("helpLogo"))->pixmap(Qt::ReturnByValue).size(), QSize(80, 60));
     QVERIFY(!page->findChild<QToolButton *>(QStringLiteral("helpManual"))->icon().isNull());
     QCOMPARE(labelText(page.get(), "helpHeading"), QStringLiteral("ID_SYSTEM_HELP"));
     QCOMPARE(page->findChild<QToolButton *>(QStringLiteral("helpClose"))->toolTip(), QStringLiteral("ID_SYSTEM_SETUP_CLOSE"));

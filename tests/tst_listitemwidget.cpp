@@ -294,7 +294,8 @@ void TestListItemWidget::numberOrTriggerMode()
     QLabel *number = labelWithId(*row, "serial_number");
     QCOMPARE(number->size(), QSize(30, 30));
     QCOMPARE(number->text(), text);
-    QCOMPARE(number->pixmap() ? number->pixmap()->size() : QSize(), picture);
+    const QPixmap shown = number->pixmap(Qt::ReturnByValue);
+    QCOMPARE(shown.isNull() ? QSize() : shown.size(), picture);
     QCOMPARE(row->property("activeItem").toString(), activeItem);
 }
 
@@ -390,11 +391,11 @@ void TestListItemWidget::setDisplayField()
     QLabel *number = labelWithId(*row, "serial_number");
     row->setDisplayField("serial_number", "5", true);
     QCOMPARE(number->text(), QStringLiteral("5"));
-    QVERIFY(!number->pixmap() || number->pixmap()->isNull());
+    QVERIFY(number->pixmap(Qt::ReturnByValue).isNull());
     QCOMPARE(row->getDisplayField("serial_number"), QStringLiteral("5"));
     row->setDisplayField("serial_number", "5", false);
     QCOMPARE(number->text(), QString());
-    QCOMPARE(number->pixmap()->size(), QSize(24, 24));
+    QCOMPARE(number->pixmap(Qt::ReturnByValue).size(), QSize(24, 24));
 
     row->setDisplayField("interactiveType", "ID_OBJANIMATION_OUT_FADE", true);
     QLabel *effect = labelWithId(*row, "interactiveType");

@@ -10,6 +10,7 @@
 #include "common/framekeys.h"
 #include "common/menurunner.h"
 #include "host/izbslide.h"
+#include "objanimation/animationlistview.h"
 #include "objanimation/animationrecord.h"
 #include "objanimation/effectmenu.h"
 #include "objanimation/listgroups.h"
@@ -85,7 +86,7 @@ void ZBSetListWidget::init(const QVariantMap &map)
     m_pBtnFrame->setFixedSize(m_nWidth, 85);
     createToolButtons(m_pBtnFrame);
 
-    m_ListWidget = new QListWidget(this);
+    m_ListWidget = new AnimationListView(this);
     m_ListWidget->setFixedWidth(m_nWidth);
     m_ListWidget->setFocusPolicy(Qt::NoFocus);
     m_ListWidget->setStyleSheet(QLatin1String(kListSheet));
@@ -305,7 +306,7 @@ ZBListItemWidget *ZBSetListWidget::insertListItem(int index, const QVariantMap &
     // sheet once, on joining, instead of on joining and again when shown.
     row->ensurePolished();
     m_ListWidget->insertItem(qBound(0, index, m_ListWidget->count()), row);
-    m_ListWidget->setItemWidget(row, row);
+    m_ListWidget->setRowWidget(row, row);
     return row;
 }
 

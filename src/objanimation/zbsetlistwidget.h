@@ -2,6 +2,8 @@
 #ifndef ZBSETLISTWIDGET_H
 #define ZBSETLISTWIDGET_H
 
+#include "objanimation/animationlistview.h"
+
 #include <QList>
 #include <QMenu>
 #include <QPointer>
@@ -152,7 +154,7 @@ private:
     QStringList m_addlistItem;
     QFrame *m_pBtnFrame = nullptr;
     QPointer<QMenu> m_pEffectMenu;
-    QListWidget *m_ListWidget = nullptr;
+    AnimationListView *m_ListWidget = nullptr;
     // Rows are deleted later; the guard drops one that went.
     QPointer<ZBListItemWidget> m_pCurItem;
     // The host may replace or destroy the slide's model.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-2.1-or-later
 // What the property effect page offers for a selection, on its own: the
-// buttons of the common colour and width properties, the specifications
+// buttons of the common colour and width properties, the settings maps
 // of its button panel and pickers, and a button's "other_data".
 #include "objanimation/propertybuttons.h"
 

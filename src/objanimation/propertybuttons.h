@@ -12,7 +12,7 @@
 
 // What the property effect page offers for a selection: one button per
 // colour or line-width property the selected objects share, colours
-// first, and the specifications its button panel and pickers are built
+// first, and the settings maps its button panel and pickers are built
 // from; and what a button's property writes into an animation record.
 namespace PropertyButtons {
 

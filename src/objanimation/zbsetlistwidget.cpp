@@ -6,13 +6,13 @@
 #include "objanimation/zbsetlistwidget.h"
 
 #include "common/activeslide.h"
-#include "common/checkedpicture.h"
 #include "common/framekeys.h"
 #include "common/menurunner.h"
 #include "host/izbslide.h"
 #include "objanimation/animationlistview.h"
 #include "objanimation/animationrecord.h"
 #include "objanimation/effectmenu.h"
+#include "objanimation/listbar.h"
 #include "objanimation/listgroups.h"
 #include "objanimation/listorder.h"
 #include "objanimation/listplay.h"
@@ -28,8 +28,6 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QMenu>
@@ -54,9 +52,6 @@ const QString kDelete = QStringLiteral("ID_OBJANIMATION_ITEM_DELETE");
 const QString kEffectOption = QStringLiteral("effectoption");
 const QString kInteractiveType = QStringLiteral("interactiveType");
 
-const char *const kButtonSheet = "QToolButton{background-color: #ffffff;border:1px solid #333333;font-size: "
-                                 "12px;border-radius:2px;}QToolButton:pressed{background-color:#cfcfcf;border:1px "
-                                 "solid #333333;}";
 const char *const kListSheet =
     "QListWidget{background: #f0f0f0;color:#19649F;border:0px solid gray;padding:0px -2px 5px "
     "5px;}QListWidget::item{width:94px;height:35px;border:0px solid "
@@ -81,10 +76,16 @@ void ZBSetListWidget::init(const QVariantMap &map)
     m_buttonPlus = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ButtonPlus);
     m_strImageDir = PanelForge::frameValue(m_pIApp, PanelForge::FrameKeys::ImageDir);
 
-    m_pBtnFrame = new QFrame(this);
-    m_pBtnFrame->setStyleSheet(QStringLiteral("QFrame{background-color: #f0f0f0;}"));
-    m_pBtnFrame->setFixedSize(m_nWidth, 85);
-    createToolButtons(m_pBtnFrame);
+    const ListBar bar = ListBar::build(this, m_nWidth, m_strImageDir);
+    m_pBtnFrame = bar.frame;
+    m_pPlayBtn = bar.play;
+    m_pAddBtn = bar.add;
+    m_pChangeBtn = bar.change;
+    m_pUpBtn = bar.up;
+    m_pDownBtn = bar.down;
+    for (QToolButton *button : {m_pPlayBtn, m_pAddBtn, m_pChangeBtn, m_pUpBtn, m_pDownBtn})
+        connect(button, &QToolButton::clicked, this, &ZBSetListWidget::slotButtonClicked);
+    retranslateUi();
 
     m_ListWidget = new AnimationListView(this);
     m_ListWidget->setFixedWidth(m_nWidth);
@@ -101,50 +102,6 @@ void ZBSetListWidget::init(const QVariantMap &map)
     layout->addWidget(m_ListWidget);
     layout->addStretch();
     m_ListWidget->setSelectionMode(QAbstractItemView::ExtendedSelection);
-}
-
-QToolButton *ZBSetListWidget::makeBarButton(QWidget *parent, const QString &id, const QSize &size,
-                                            const QString &picture)
-{
-    auto *button = new QToolButton(parent);
-    button->setAutoRaise(true);
-    button->setProperty("ID", id);
-    button->setStyleSheet(QLatin1String(kButtonSheet));
-    button->setFixedSize(size);
-    if (!picture.isEmpty()) {
-        // Shown at the picture's own size.
-        const QPixmap pixmap = PanelForge::CheckedPicture::pixmap(
-            QStringLiteral("%1%2/%3.%4").arg(m_strImageDir, QStringLiteral("other"), picture, QStringLiteral("png")));
-        button->setIcon(QIcon(pixmap));
-        button->setIconSize(pixmap.size());
-    }
-    connect(button, &QToolButton::clicked, this, &ZBSetListWidget::slotButtonClicked);
-    return button;
-}
-
-void ZBSetListWidget::createToolButtons(QWidget *parent)
-{
-    m_pPlayBtn = makeBarButton(parent, QStringLiteral("ID_OBJANIMATION_PLAY_SINCE"), QSize(90, 30));
-    m_pAddBtn = makeBarButton(parent, QStringLiteral("ID_OBJANIMATION_ITEM_ADDITEM"), QSize(90, 30));
-    m_pChangeBtn = makeBarButton(parent, QStringLiteral("ID_OBJANIMATION_ITEM_CHANGED"), QSize(90, 30));
-    m_pUpBtn = makeBarButton(parent, kMoveUp, QSize(40, 30), QStringLiteral("b_up"));
-    m_pDownBtn = makeBarButton(parent, kMoveDown, QSize(40, 30), QStringLiteral("b_bottom"));
-
-    auto *moves = new QHBoxLayout;
-    moves->setContentsMargins(0, 0, 0, 0);
-    moves->setSpacing(10);
-    moves->addWidget(m_pUpBtn);
-    moves->addWidget(m_pDownBtn);
-
-    auto *grid = new QGridLayout(parent);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(10);
-    grid->setContentsMargins(10, 5, 10, 5);
-    grid->addWidget(m_pAddBtn, 0, 0);
-    grid->addWidget(m_pChangeBtn, 0, 1);
-    grid->addWidget(m_pPlayBtn, 1, 0);
-    grid->addLayout(moves, 1, 1);
-    retranslateUi();
 }
 
 void ZBSetListWidget::retranslateUi()

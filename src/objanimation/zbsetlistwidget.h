@@ -110,10 +110,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void createToolButtons(QWidget *parent);
-    // A bar button; with a picture from the "other" folder as its icon.
-    QToolButton *makeBarButton(QWidget *parent, const QString &id, const QSize &size,
-                               const QString &picture = QString());
     int countListHeight() const;
     void onSetList(TreeModel *model);
     void watchModel(TreeModel *model);

@@ -36,7 +36,7 @@ class ZBToolbarButtonPanel;
 // slide's animation model; every change is written there first and then
 // reported through signalClickButton.
 //
-// Which buttons a selection gets, and the specifications of the button
+// Which buttons a selection gets, and the settings maps of the button
 // panel and pickers, are PropertyButtons' rules.
 //
 // Unlike the other record commands, the colour, width and duration changes
